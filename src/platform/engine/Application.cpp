@@ -1,0 +1,48 @@
+#include "Application.h"
+
+#include <SDL.h>
+
+#include <vector>
+
+#include "Component.h"
+#include "Settings.h"
+
+namespace platform {
+
+void Application::LoadIdentity() {
+  auto& s = Settings::Instance();
+  productName = s.GetString("productName", productName);
+  identifier = s.GetString("packageId", identifier);
+  version = s.GetString("version", version);
+}
+
+void Application::SetDataFolder(const std::filesystem::path& overrideFolder) {
+  std::filesystem::path folder = overrideFolder;
+  if (folder.empty()) {
+    // SDL's preference path follows XDG_DATA_HOME (~/.local/share by default).
+    if (char* pref = SDL_GetPrefPath("", productName.c_str())) {
+      folder = pref;
+      SDL_free(pref);
+    } else {
+      folder = std::filesystem::temp_directory_path() / productName;
+    }
+  }
+  std::error_code ec;
+  std::filesystem::create_directories(folder, ec);
+  persistentDataPath = folder;
+}
+
+void Application::SendFocus(bool hasFocus) {
+  isFocused = hasFocus;
+  std::vector<Behaviour*> all = Behaviour::All();
+  for (Behaviour* b : all)
+    if (b->isActiveAndEnabled()) b->OnApplicationFocus(hasFocus);
+}
+
+void Application::SendPause(bool paused) {
+  std::vector<Behaviour*> all = Behaviour::All();
+  for (Behaviour* b : all)
+    if (b->isActiveAndEnabled()) b->OnApplicationPause(paused);
+}
+
+}  // namespace platform

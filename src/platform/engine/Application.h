@@ -1,0 +1,37 @@
+#pragma once
+// What the game knows of its host: identity from the settings, the data folder, frame rate,
+// focus and pause, quitting; and the screen it draws on.
+#include <filesystem>
+#include <string>
+
+namespace platform {
+
+struct Application {
+  static inline std::string productName = "pegdrop";
+  static inline std::string identifier;  // package identifier
+  static inline std::string version;
+  static inline std::string platform = "Linux";
+  static inline std::filesystem::path persistentDataPath;
+  static inline int targetFrameRate = -1;
+  static inline bool isFocused = true;
+  static inline bool quitRequested = false;
+
+  // Reads productName, packageId and version from the settings.
+  static void LoadIdentity();
+  // The data folder: the override when given, else the per-user data folder (XDG data home).
+  static void SetDataFolder(const std::filesystem::path& overrideFolder);
+  static void Quit() { quitRequested = true; }
+  // Tells every behaviour, as the window or the system reports it.
+  static void SendFocus(bool hasFocus);
+  static void SendPause(bool paused);
+};
+
+struct Screen {
+  static constexpr int NeverSleep = -1;
+  static inline int width = 1080;
+  static inline int height = 1920;
+  static inline float dpi = 420;
+  static inline int sleepTimeout = -2;  // the system's own setting until the game asks
+};
+
+}  // namespace platform

@@ -1,0 +1,107 @@
+#include "Component.h"
+
+#include <algorithm>
+
+#include "GameObject.h"
+#include "Log.h"
+
+namespace platform {
+
+Transform& Component::transform() const { return gameObject_->transform(); }
+const std::string& Component::tag() const { return gameObject_->tag(); }
+bool Component::CompareTag(std::string_view tag) const { return gameObject_->CompareTag(tag); }
+
+void Component::DestroyDeferred() {
+  if (auto* behaviour = dynamic_cast<Behaviour*>(this)) gameObject_->RemoveComponent(behaviour);
+}
+
+namespace {
+std::vector<Behaviour*>& Registry() {
+  static std::vector<Behaviour*> all;
+  return all;
+}
+uint64_t nextCoroutineId = 1;
+}  // namespace
+
+Behaviour::Behaviour() { Registry().push_back(this); }
+
+Behaviour::~Behaviour() {
+  auto& all = Registry();
+  if (auto it = std::find(all.begin(), all.end(), this); it != all.end()) all.erase(it);
+}
+
+const std::vector<Behaviour*>& Behaviour::All() { return Registry(); }
+
+bool Behaviour::isActiveAndEnabled() const {
+  return enabled_ && !IsDestroyed() && gameObject().activeInHierarchy() && awoken_;
+}
+
+void Behaviour::set_enabled(bool value) {
+  if (enabled_ == value) return;
+  enabled_ = value;
+  if (!awoken_ || !gameObject().activeInHierarchy() || IsDestroyed()) return;
+  if (value && !enableCalled_) {
+    enableCalled_ = true;
+    OnEnable();
+  } else if (!value && enableCalled_) {
+    enableCalled_ = false;
+    OnDisable();
+  }
+}
+
+void Behaviour::RunStart() {
+  started_ = true;
+  Start();
+}
+
+uint64_t Behaviour::StartCoroutine(Coroutine routine) {
+  if (!routine.Valid()) return 0;
+  if (IsDestroyed() || !gameObject().activeInHierarchy()) {
+    Log::Warning("Coroutine couldn't be started because the game object '{}' is inactive!", gameObject().name());
+    return 0;
+  }
+  uint64_t id = nextCoroutineId++;
+  ++stepping_;
+  routine.RunFirstStep();
+  --stepping_;
+  // The first step may have ended the sequence or deactivated its own object.
+  bool keep = !routine.Done() && gameObject().activeInHierarchy();
+  if (keep) coroutines_.push_back(Running{id, std::move(routine)});
+  ReapStopped();
+  return keep ? id : 0;
+}
+
+void Behaviour::StopCoroutine(uint64_t id) {
+  for (auto& r : coroutines_)
+    if (r.id == id) r.stopped = true;
+  ReapStopped();
+}
+
+void Behaviour::StopAllCoroutines() {
+  for (auto& r : coroutines_) r.stopped = true;
+  ReapStopped();
+}
+
+void Behaviour::ReapStopped() {
+  // A sequence may stop itself (or its owner) from inside a step: its frame is freed only once
+  // no step of this behaviour is running.
+  if (stepping_ > 0) return;
+  std::erase_if(coroutines_, [](const Running& r) { return r.stopped || r.routine.Done(); });
+}
+
+void Behaviour::StepCoroutines(WaitPhase phase) {
+  if (coroutines_.empty()) return;
+  ++stepping_;
+  // Index loop: a step may start new sequences on this behaviour.
+  for (size_t i = 0; i < coroutines_.size(); ++i) {
+    if (coroutines_[i].stopped) continue;
+    // Move out while stepping so that a push_back from inside cannot invalidate it.
+    Coroutine routine = std::move(coroutines_[i].routine);
+    routine.Step(phase);
+    coroutines_[i].routine = std::move(routine);
+  }
+  --stepping_;
+  ReapStopped();
+}
+
+}  // namespace platform

@@ -1,0 +1,103 @@
+#include "Engine.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "Component.h"
+#include "GameObject.h"
+#include "SceneManager.h"
+#include "Time.h"
+
+namespace platform {
+
+Engine& Engine::Instance() {
+  static Engine engine;
+  return engine;
+}
+
+Engine::Engine() : clock_(&systemClock_) {}
+
+void Engine::SetClock(Clock& clock) {
+  clock_ = &clock;
+  firstFrame_ = true;
+}
+
+int Engine::AddHook(EnginePhase phase, std::function<void()> hook) {
+  int id = nextHookId_++;
+  hooks_[phase][id] = std::move(hook);
+  return id;
+}
+
+void Engine::RemoveHook(int id) {
+  for (auto& [phase, list] : hooks_) list.erase(id);
+}
+
+void Engine::RunHooks(EnginePhase phase) {
+  auto it = hooks_.find(phase);
+  if (it == hooks_.end()) return;
+  // Copy: a hook may add or remove hooks.
+  auto list = it->second;
+  for (auto& [id, hook] : list) hook();
+}
+
+void Engine::Tick() {
+  double now = clock_->Seconds();
+  double real = firstFrame_ ? 0.0 : std::max(0.0, now - lastSeconds_);
+  firstFrame_ = false;
+  lastSeconds_ = now;
+  float step = std::min(static_cast<float>(real), Time::maximumDeltaTime);
+  Time::unscaledDeltaTime = step;
+  Time::deltaTime = step * Time::timeScale;
+  Time::unscaledTime += step;
+  Time::time += Time::deltaTime;
+  ++Time::frameCount;
+
+  RunHooks(EnginePhase::Input);
+
+  fixedAccumulator_ += Time::deltaTime;
+  fixedSteps_ = 0;
+  // Tiny epsilon: sixty frames of 1/60 s make exactly fifty steps of 0.02 s.
+  while (fixedAccumulator_ + 1e-7 >= Time::fixedDeltaTime && fixedSteps_ < 16) {
+    fixedAccumulator_ -= Time::fixedDeltaTime;
+    ++fixedSteps_;
+    RunHooks(EnginePhase::FixedStep);
+  }
+  if (fixedSteps_ == 16) fixedAccumulator_ = 0;
+
+  // Behaviours made during a phase join from the next phase's snapshot on.
+  std::vector<Behaviour*> all = Behaviour::All();
+  for (Behaviour* b : all)
+    if (!b->started() && b->isActiveAndEnabled()) b->RunStart();
+  all = Behaviour::All();
+  for (Behaviour* b : all)
+    if (b->started() && b->isActiveAndEnabled()) b->Update();
+  all = Behaviour::All();
+  for (Behaviour* b : all)
+    if (b->HasCoroutines() && !b->IsDestroyed()) b->StepCoroutines(WaitPhase::Update);
+
+  RunHooks(EnginePhase::Animate);
+
+  all = Behaviour::All();
+  for (Behaviour* b : all)
+    if (b->started() && b->isActiveAndEnabled()) b->LateUpdate();
+
+  RunHooks(EnginePhase::Render);
+
+  all = Behaviour::All();
+  for (Behaviour* b : all)
+    if (b->HasCoroutines() && !b->IsDestroyed()) b->StepCoroutines(WaitPhase::EndOfFrame);
+  RunHooks(EnginePhase::EndOfFrame);
+
+  SceneManager::Instance().Update();
+  GameObject::FlushDestroyed();
+}
+
+void Engine::Reset() {
+  hooks_.clear();
+  firstFrame_ = true;
+  fixedAccumulator_ = 0;
+  clock_ = &systemClock_;
+  Time::Reset();
+}
+
+}  // namespace platform

@@ -1,0 +1,22 @@
+#pragma once
+// Engine log: info, warning and error lines through spdlog. Texts are passed through verbatim.
+#include <spdlog/spdlog.h>
+#include <string_view>
+
+namespace platform::Log {
+
+// Installs the process logger once; the level follows SPDLOG_LEVEL.
+void Init();
+
+template <class... Args>
+void Info(spdlog::format_string_t<Args...> fmt, Args&&... args) { spdlog::info(fmt, std::forward<Args>(args)...); }
+template <class... Args>
+void Warning(spdlog::format_string_t<Args...> fmt, Args&&... args) { spdlog::warn(fmt, std::forward<Args>(args)...); }
+template <class... Args>
+void Error(spdlog::format_string_t<Args...> fmt, Args&&... args) { spdlog::error(fmt, std::forward<Args>(args)...); }
+
+inline void Info(std::string_view text) { spdlog::info("{}", text); }
+inline void Warning(std::string_view text) { spdlog::warn("{}", text); }
+inline void Error(std::string_view text) { spdlog::error("{}", text); }
+
+}  // namespace platform::Log

@@ -1,0 +1,308 @@
+#include "Prefab.h"
+
+#include <map>
+#include <set>
+
+#include "ComponentRegistry.h"
+#include "FieldVisitor.h"
+#include "GameObject.h"
+#include "Log.h"
+#include "ProjectSettings.h"
+#include "RectTransform.h"
+#include "Resources.h"
+#include "Scene.h"
+#include "SceneManager.h"
+
+namespace platform {
+namespace {
+
+using nlohmann::json;
+
+std::map<std::string, json, std::less<>>& Cache() {
+  static std::map<std::string, json, std::less<>> cache;
+  return cache;
+}
+
+struct PendingRef {
+  RefSlot slot;
+  std::string path;
+  std::string where;
+};
+
+struct BuildContext {
+  std::string source;
+  std::vector<std::string>& errors;
+  std::vector<PendingRef> refs;
+  int depth = 0;
+  void Error(const std::string& where, const std::string& what) { errors.push_back(source + ": " + where + ": " + what); }
+};
+
+// Sets the fields a JSON object names and remembers the references for later.
+class ReadVisitor final : public FieldVisitor {
+ public:
+  ReadVisitor(const json& object, std::string where, BuildContext& ctx) : object_(object), where_(std::move(where)), ctx_(ctx) {}
+
+  void Value(const char* name, ValueSlot slot) override {
+    const json* value = Take(name);
+    if (!value) return;
+    try {
+      slot.set(*value);
+    } catch (const std::exception& e) {
+      ctx_.Error(where_, std::string("field \"") + name + "\" has a wrong value " + value->dump() + ": " + e.what());
+    }
+  }
+  void Reference(const char* name, RefSlot slot) override {
+    const json* value = Take(name);
+    if (!value) return;
+    AddRef(name, std::move(slot), *value);
+  }
+  void ReferenceList(const char* name, std::function<size_t()>, std::function<void(size_t)> resize,
+                     std::function<RefSlot(size_t)> element) override {
+    const json* value = Take(name);
+    if (!value) return;
+    if (!value->is_array()) return ctx_.Error(where_, std::string("field \"") + name + "\" expects a list of paths");
+    resize(value->size());
+    for (size_t i = 0; i < value->size(); ++i) AddRef(name + ("[" + std::to_string(i) + "]"), element(i), (*value)[i]);
+  }
+  void Nested(const char* name, std::function<void(FieldVisitor&)> visit) override {
+    const json* value = Take(name);
+    if (!value) return;
+    if (!value->is_object()) return ctx_.Error(where_, std::string("field \"") + name + "\" expects an object");
+    ReadVisitor inner(*value, where_ + "." + name, ctx_);
+    visit(inner);
+    inner.ReportUnknown({});
+  }
+  void NestedList(const char* name, std::function<size_t()>, std::function<void(size_t)> resize,
+                  std::function<void(size_t, FieldVisitor&)> visit) override {
+    const json* value = Take(name);
+    if (!value) return;
+    if (!value->is_array()) return ctx_.Error(where_, std::string("field \"") + name + "\" expects a list");
+    resize(value->size());
+    for (size_t i = 0; i < value->size(); ++i) {
+      if (!(*value)[i].is_object()) {
+        ctx_.Error(where_, std::string("field \"") + name + "\" element " + std::to_string(i) + " is not an object");
+        continue;
+      }
+      ReadVisitor inner((*value)[i], where_ + "." + name + "[" + std::to_string(i) + "]", ctx_);
+      visit(i, inner);
+      inner.ReportUnknown({});
+    }
+  }
+
+  void ReportUnknown(const std::set<std::string>& allowed) {
+    for (auto& [key, value] : object_.items())
+      if (!seen_.contains(key) && !allowed.contains(key)) ctx_.Error(where_, "unknown field \"" + key + "\"");
+  }
+
+ private:
+  const json* Take(const std::string& name) {
+    seen_.insert(name);
+    auto it = object_.find(name);
+    return it == object_.end() ? nullptr : &*it;
+  }
+  void AddRef(const std::string& name, RefSlot slot, const json& value) {
+    if (value.is_null()) return;
+    if (!value.is_string()) return ctx_.Error(where_, "field \"" + name + "\" expects a path");
+    std::string path = value.get<std::string>();
+    if (path.empty()) return;
+    ctx_.refs.push_back({std::move(slot), std::move(path), where_ + "." + name});
+  }
+
+  const json& object_;
+  std::string where_;
+  BuildContext& ctx_;
+  std::set<std::string> seen_;
+};
+
+const std::set<std::string> kNodeKeys = {"name", "tag", "layer", "active", "transform", "rect", "components", "children", "prefab"};
+
+GameObject* BuildNode(const json& node, const std::string& where, Scene& scene, Transform* parent, BuildContext& ctx);
+
+void ApplyNode(GameObject& go, const json& node, const std::string& where, BuildContext& ctx) {
+  if (node.contains("name")) {
+    if (node["name"].is_string()) go.set_name(node["name"].get<std::string>());
+    else ctx.Error(where, "\"name\" is not a text");
+  }
+  if (node.contains("tag")) {
+    std::string tag = node["tag"].is_string() ? node["tag"].get<std::string>() : std::string{};
+    if (!ProjectSettings::Instance().IsTagDefined(tag)) ctx.Error(where, "unknown tag " + node["tag"].dump());
+    else go.set_tag(tag);
+  }
+  if (node.contains("layer")) {
+    const json& layer = node["layer"];
+    int index = layer.is_string() ? ProjectSettings::Instance().NameToLayer(layer.get<std::string>())
+                                  : (layer.is_number_integer() ? layer.get<int>() : -1);
+    if (index < 0 || index >= 32) ctx.Error(where, "unknown layer " + layer.dump());
+    else go.set_layer(index);
+  }
+  const char* transformKey = node.contains("rect") ? "rect" : (node.contains("transform") ? "transform" : nullptr);
+  if (transformKey) {
+    if (std::string(transformKey) == "rect" && go.rectTransform() == nullptr) {
+      ctx.Error(where, "\"rect\" given for an object without a rect transform");
+    } else if (!node[transformKey].is_object()) {
+      ctx.Error(where, std::string("\"") + transformKey + "\" is not an object");
+    } else {
+      ReadVisitor reader(node[transformKey], where + "." + transformKey, ctx);
+      go.transform().Fields(reader);
+      reader.ReportUnknown({});
+    }
+  }
+  if (node.contains("components")) {
+    const json& list = node["components"];
+    if (!list.is_array()) {
+      ctx.Error(where, "\"components\" is not a list");
+    } else {
+      for (size_t i = 0; i < list.size(); ++i) {
+        const json& entry = list[i];
+        std::string at = where + ".components[" + std::to_string(i) + "]";
+        if (!entry.is_object() || !entry.contains("type") || !entry["type"].is_string()) {
+          ctx.Error(at, "a component needs a \"type\" text");
+          continue;
+        }
+        std::string type = entry["type"].get<std::string>();
+        auto component = ComponentRegistry::Create(type);
+        if (!component) {
+          ctx.Error(at, "unknown component type \"" + type + "\"");
+          continue;
+        }
+        Behaviour* added = go.Attach(std::move(component));
+        ReadVisitor reader(entry, at + " (" + type + ")", ctx);
+        added->Fields(reader);
+        reader.ReportUnknown({"type", "enabled"});
+        if (entry.contains("enabled")) added->set_enabled(entry["enabled"].get<bool>());
+      }
+    }
+  }
+  if (node.contains("children")) {
+    const json& children = node["children"];
+    if (!children.is_array()) {
+      ctx.Error(where, "\"children\" is not a list");
+    } else {
+      for (size_t i = 0; i < children.size(); ++i)
+        BuildNode(children[i], where + "/" + std::to_string(i), *go.scene(), &go.transform(), ctx);
+    }
+  }
+  if (node.contains("active")) go.SetActive(node["active"].get<bool>());
+}
+
+GameObject* BuildNode(const json& node, const std::string& where, Scene& scene, Transform* parent, BuildContext& ctx) {
+  if (!node.is_object()) {
+    ctx.Error(where, "an object node must be a JSON object");
+    return nullptr;
+  }
+  for (auto& [key, value] : node.items())
+    if (!kNodeKeys.contains(key)) ctx.Error(where, "unknown key \"" + key + "\"");
+  std::string at = where;
+  if (node.contains("name") && node["name"].is_string()) at += " \"" + node["name"].get<std::string>() + "\"";
+
+  if (node.contains("prefab")) {
+    // A nested template keeps its own references; this node only adjusts its root.
+    std::string path = node["prefab"].is_string() ? node["prefab"].get<std::string>() : std::string{};
+    const json* inner = Prefab::Load(path);
+    if (!inner) {
+      ctx.Error(at, "template \"" + path + "\" not found or not valid");
+      return nullptr;
+    }
+    if (++ctx.depth > 16) {
+      ctx.Error(at, "templates nest too deep (a template that contains itself?)");
+      --ctx.depth;
+      return nullptr;
+    }
+    BuildContext innerCtx{path, ctx.errors, {}, ctx.depth};
+    GameObject* go = BuildNode(*inner, "", scene, parent, innerCtx);
+    --ctx.depth;
+    if (!go) return nullptr;
+    for (auto& ref : innerCtx.refs) {
+      Transform* target = ref.path == "." ? &go->transform() : go->transform().Find(ref.path);
+      if (!target) { innerCtx.Error(ref.where, "broken reference \"" + ref.path + "\""); continue; }
+      Object* picked = ref.slot.pick(target->gameObject());
+      if (!picked) { innerCtx.Error(ref.where, "\"" + ref.path + "\" has no " + ref.slot.type->name()); continue; }
+      ref.slot.assign(picked);
+    }
+    json adjust = node;
+    adjust.erase("prefab");
+    ApplyNode(*go, adjust, at, ctx);
+    return go;
+  }
+
+  bool rect = node.contains("rect");
+  GameObject* go = GameObject::CreateIn(scene, "GameObject", parent, rect);
+  ApplyNode(*go, node, at, ctx);
+  return go;
+}
+
+}  // namespace
+
+const json* Prefab::Load(std::string_view path) {
+  if (auto it = Cache().find(path); it != Cache().end()) return &it->second;
+  auto loaded = Resources::LoadJson(path);
+  if (!loaded) return nullptr;
+  return &Cache().emplace(std::string(path), std::move(*loaded)).first->second;
+}
+
+void Prefab::ClearCache() { Cache().clear(); }
+
+GameObject* Prefab::Build(const json& node, std::string_view source, const Options& options,
+                          std::vector<std::string>& errors) {
+  Scene& scene = options.scene ? *options.scene
+                 : options.parent ? *options.parent->gameObject().scene()
+                                  : SceneManager::Instance().GetActiveScene();
+  size_t errorsBefore = errors.size();
+  GameObject* root = nullptr;
+  {
+    GameObject::ConstructionScope building;
+    BuildContext ctx{std::string(source), errors, {}, 0};
+    root = BuildNode(node, "", scene, options.parent, ctx);
+    if (root) {
+      for (auto& ref : ctx.refs) {
+        Transform* target = ref.path == "." ? &root->transform() : root->transform().Find(ref.path);
+        if (!target) {
+          ctx.Error(ref.where, "broken reference \"" + ref.path + "\"");
+          continue;
+        }
+        Object* picked = ref.slot.pick(target->gameObject());
+        if (!picked) {
+          ctx.Error(ref.where, "\"" + ref.path + "\" has no component " + ref.slot.type->name());
+          continue;
+        }
+        ref.slot.assign(picked);
+      }
+    }
+    if (root && errors.size() != errorsBefore) {
+      root->DestroyNow();
+      scene.Sweep();
+      root = nullptr;
+    }
+  }
+  if (root && options.awaken) root->Awaken();
+  return root;
+}
+
+GameObject* Prefab::Instantiate(std::string_view path, Transform* parent) {
+  Options options;
+  options.parent = parent;
+  return Instantiate(path, options);
+}
+
+GameObject* Prefab::Instantiate(std::string_view path, const Options& options) {
+  const json* node = Load(path);
+  if (!node) return nullptr;
+  std::vector<std::string> errors;
+  GameObject* go = Build(*node, path, options, errors);
+  for (auto& e : errors) Log::Error("template {}", e);
+  return go;
+}
+
+std::vector<std::string> Prefab::Check(std::string_view path) {
+  const json* node = Load(path);
+  if (!node) return {std::string(path) + ": not found or not valid JSON"};
+  Scene scratch("check");
+  std::vector<std::string> errors;
+  Options options;
+  options.scene = &scratch;
+  options.awaken = false;
+  Build(*node, path, options, errors);
+  return errors;
+}
+
+}  // namespace platform

@@ -1,0 +1,15 @@
+#pragma once
+// Named sections of the state dump (--dump-state and the script's "dump"): each part of the game
+// that has state worth checking from outside adds a section.
+#include <functional>
+#include <nlohmann/json.hpp>
+#include <string>
+
+namespace platform::StateDump {
+
+void Add(const std::string& section, std::function<nlohmann::json()> provider);
+void Remove(const std::string& section);
+// One JSON object with every section, in the order they were added.
+nlohmann::ordered_json Collect();
+
+}  // namespace platform::StateDump

@@ -1,0 +1,48 @@
+#pragma once
+// Input from a script: one event per line, "SECONDS VERB ARGS", "#" starts a comment.
+// Verbs: down X Y, move X Y, up, tap X Y (down now, up in the next frame), key back,
+// screenshot FILE, dump, quit. X and Y are pixels of the screen, origin top left.
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Input.h"
+
+namespace platform {
+
+struct ScriptEvent {
+  double seconds = 0;
+  std::string verb;
+  float x = 0, y = 0;
+  std::string argument;
+  int line = 0;
+};
+
+class ScriptedInput final : public InputSource {
+ public:
+  // Parses a script; lines that cannot be read are reported in errors ("file:line: problem").
+  static std::vector<ScriptEvent> Parse(const std::string& text, const std::string& source,
+                                        std::vector<std::string>& errors);
+  static std::optional<ScriptedInput> FromFile(const std::filesystem::path& file);
+
+  explicit ScriptedInput(std::vector<ScriptEvent> events) : events_(std::move(events)) {}
+
+  // Screenshot, dump and quit are handed to the program.
+  std::function<void(const std::string& file)> onScreenshot;
+  std::function<void()> onDump;
+  std::function<void()> onQuit;
+
+  // Applies every event whose time (real seconds since start) has come.
+  void Poll() override;
+  bool Finished() const { return next_ >= events_.size() && !pendingUp_; }
+
+ private:
+  std::vector<ScriptEvent> events_;
+  size_t next_ = 0;
+  bool pendingUp_ = false;
+  glm::vec2 upAt_{0.0f};
+};
+
+}  // namespace platform

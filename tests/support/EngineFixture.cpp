@@ -1,0 +1,109 @@
+#include "EngineFixture.h"
+
+#include <spdlog/sinks/base_sink.h>
+
+#include <mutex>
+#include <random>
+
+#include "platform/engine/Application.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/Prefab.h"
+#include "platform/engine/Prefs.h"
+#include "platform/engine/ProjectSettings.h"
+#include "platform/engine/Resources.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/engine/Settings.h"
+#include "platform/engine/Time.h"
+#include "platform/input/Input.h"
+
+namespace testing_support {
+
+std::filesystem::path MakeTempFolder(const std::string& prefix) {
+  std::random_device rd;
+  auto dir = std::filesystem::temp_directory_path() / (prefix + "-" + std::to_string(rd()) + std::to_string(rd()));
+  std::filesystem::create_directories(dir);
+  return dir;
+}
+
+void EngineFixture::SetUp() {
+  using namespace platform;
+  Log::Init();
+  Resources::SetSearchPaths({PEGDROP_GENERATED_ASSETS_DIR, PEGDROP_ASSETS_DIR});
+  if (auto shipped = Resources::Find("Settings", {".json"})) Settings::Instance().Load(*shipped, {});
+  Application::LoadIdentity();
+  Application::quitRequested = false;
+  dataDir = MakeTempFolder("pegdrop-test");
+  Application::SetDataFolder(dataDir);
+  Prefs::Open(dataDir / "prefs.json");
+  ProjectSettings::Instance().Load();
+  SceneManager::Instance().Reset();
+  Engine::Instance().Reset();
+  Engine::Instance().SetClock(clock);
+  SetWall(&wall);
+  Input::Reset();
+  Prefab::ClearCache();
+}
+
+void EngineFixture::TearDown() {
+  using namespace platform;
+  SceneManager::Instance().Reset();
+  GameObject::FlushDestroyed();
+  Engine::Instance().Reset();
+  SetWall(nullptr);
+  std::error_code ec;
+  std::filesystem::remove_all(dataDir, ec);
+}
+
+void EngineFixture::Step(int frames) {
+  for (int i = 0; i < frames; ++i) {
+    platform::Engine::Instance().Tick();
+    clock.Advance(1.0 / 60.0);
+  }
+}
+
+void EngineFixture::StepSeconds(double seconds) {
+  double end = platform::Time::unscaledTime + seconds;
+  while (platform::Time::unscaledTime + 1e-9 < end) Step();
+}
+
+namespace {
+class CaptureSink final : public spdlog::sinks::base_sink<std::mutex> {
+ public:
+  std::vector<std::string> lines;
+
+ protected:
+  void sink_it_(const spdlog::details::log_msg& msg) override {
+    lines.emplace_back(msg.payload.data(), msg.payload.size());
+  }
+  void flush_() override {}
+};
+std::shared_ptr<CaptureSink> activeSink;
+}  // namespace
+
+LogCapture::LogCapture() {
+  activeSink = std::make_shared<CaptureSink>();
+  spdlog::default_logger()->sinks().push_back(activeSink);
+}
+
+LogCapture::~LogCapture() {
+  auto& sinks = spdlog::default_logger()->sinks();
+  std::erase(sinks, std::static_pointer_cast<spdlog::sinks::sink>(activeSink));
+  activeSink.reset();
+}
+
+const std::vector<std::string>& LogCapture::lines() const { return activeSink->lines; }
+
+bool LogCapture::Contains(const std::string& text) const { return Count(text) > 0; }
+
+int LogCapture::Count(const std::string& text) const {
+  int n = 0;
+  for (auto& line : activeSink->lines)
+    if (line.find(text) != std::string::npos) ++n;
+  return n;
+}
+
+void LogCapture::Clear() { activeSink->lines.clear(); }
+
+}  // namespace testing_support

@@ -1,0 +1,43 @@
+#pragma once
+// A fresh engine on a manual clock for each test: frames are stepped by hand, resources come from
+// the shipped and generated assets, the data folder is a new temporary folder.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/engine/Clock.h"
+
+namespace testing_support {
+
+class EngineFixture : public ::testing::Test {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  // Runs frames of 1/60 s each.
+  void Step(int frames = 1);
+  // Runs frames of 1/60 s until at least this much real (unscaled) time has passed.
+  void StepSeconds(double seconds);
+
+  platform::ManualClock clock;
+  platform::ManualWallClock wall;
+  std::filesystem::path dataDir;
+};
+
+// Collects the log lines written while it lives.
+class LogCapture {
+ public:
+  LogCapture();
+  ~LogCapture();
+  const std::vector<std::string>& lines() const;
+  bool Contains(const std::string& text) const;
+  int Count(const std::string& text) const;
+  void Clear();
+};
+
+// A new empty folder under the system's temporary folder.
+std::filesystem::path MakeTempFolder(const std::string& prefix);
+
+}  // namespace testing_support
