@@ -1,0 +1,50 @@
+#include "QvGameFramework.h"
+
+#include "core/QvGameData.h"
+#include "platform/engine/Application.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Prefs.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/engine/StateDump.h"
+#include "platform/input/Input.h"
+
+namespace QvGame {
+
+QvGameFramework& QvGameFramework::Instance() {
+  if (!instance) {
+    platform::GameObject* go = platform::GameObject::Create(kObjectName);
+    auto* framework = go->AddComponent<QvGameFramework>();
+    platform::SceneManager::Instance().DontDestroyOnLoad(*go);
+    platform::Application::targetFrameRate = 60;
+    platform::Screen::sleepTimeout = platform::Screen::NeverSleep;
+    instance = framework;
+    platform::StateDump::Add("bootUpTimes", [] { return instance ? instance->bootUpTimes : 0; });
+  }
+  return *instance;
+}
+
+void QvGameFramework::Init(std::function<void()> finishCallback) {
+  if (alreadyInit) {
+    if (finishCallback) finishCallback();
+    return;
+  }
+  alreadyInit = true;
+  StartCoroutine(StartUpSequence(std::move(finishCallback)));
+  bootUpTimes = platform::Prefs::GetInt(kBootUpTimesKey, 0) + 1;
+  platform::Prefs::SetInt(kBootUpTimesKey, bootUpTimes);
+}
+
+platform::Coroutine QvGameFramework::StartUpSequence(std::function<void()> finishCallback) {
+  // Step one: tables and records, the configuration asset, the trusted time.
+  if (QvGameData* data = QvGameData::Instance()) data->Init();
+  co_await platform::NextFrame();
+
+  // Step two: the services, then the caller.
+  if (finishCallback) finishCallback();
+}
+
+void QvGameFramework::Update() {
+  if (!platform::Input::GetKeyDown(platform::KeyCode::Escape)) return;
+}
+
+}  // namespace QvGame
