@@ -32,6 +32,12 @@ void Engine::RemoveHook(int id) {
   for (auto& [phase, list] : hooks_) list.erase(id);
 }
 
+bool Engine::HasHook(int id) const {
+  for (auto& [phase, list] : hooks_)
+    if (list.count(id)) return true;
+  return false;
+}
+
 void Engine::RunHooks(EnginePhase phase) {
   auto it = hooks_.find(phase);
   if (it == hooks_.end()) return;

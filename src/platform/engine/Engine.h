@@ -24,6 +24,8 @@ class Engine {
   // Subsystems plug into the phases of the frame; hooks of one phase run in the order added.
   int AddHook(EnginePhase phase, std::function<void()> hook);
   void RemoveHook(int id);
+  // False once the hook was removed, also by Reset: subsystems that add theirs on first use check it.
+  bool HasHook(int id) const;
 
   // Number of fixed steps run in this frame (0 when time stands still).
   int fixedStepsThisFrame() const { return fixedSteps_; }
