@@ -1,0 +1,27 @@
+#include "Analytics.h"
+
+#include "platform/engine/Application.h"
+#include "platform/engine/Clock.h"
+#include "platform/engine/Files.h"
+
+namespace platform {
+namespace {
+Analytics* installed = nullptr;
+}
+
+Analytics& Analytics::Instance() {
+  static DesktopAnalytics desktop;
+  return installed ? *installed : desktop;
+}
+
+void Analytics::SetBackend(Analytics* backend) { installed = backend; }
+
+void DesktopAnalytics::LogEvent(const std::string& eventName, const nlohmann::json* params) {
+  nlohmann::json line = {{"time", Wall().UnixSeconds()}, {"event", eventName}};
+  if (params) line["params"] = *params;
+  // Replace invalid UTF-8 rather than fail: an event is never worth an exception.
+  Files::AppendLine(Application::persistentDataPath / kFileName,
+                    line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+}
+
+}  // namespace platform

@@ -1,0 +1,24 @@
+#pragma once
+// Calls into the host system. Addresses (web pages, the store page, "mailto:") open with the
+// desktop's default handler through xdg-open, started directly, never through a shell.
+#include <functional>
+#include <string>
+
+namespace platform {
+
+class OsBridge {
+ public:
+  // Returns whether the address was handed to the system.
+  using UrlOpener = std::function<bool(const std::string& url)>;
+
+  // Opens url with the default handler; failures are logged.
+  static bool OpenURL(const std::string& url);
+
+  // Replaces the opener, so tests can record addresses; an empty function restores xdg-open.
+  static void SetUrlOpener(UrlOpener opener);
+
+ private:
+  static bool SpawnXdgOpen(const std::string& url);
+};
+
+}  // namespace platform
