@@ -44,10 +44,11 @@ class QvEventHandler {
   QvEventHandler(const void* key, Callback callback)
       : target_(key), type_(typeid(void)), callback_(std::move(callback)) {}
 
-  // Calls the function. A handler whose target is a scene object that has been destroyed is
-  // skipped: its listener went away without unsubscribing, and calling it would touch freed memory.
+  // Calls the function; an empty one does nothing. A handler whose target is a scene object that
+  // has been destroyed is skipped: its listener went away without unsubscribing, and calling it
+  // would touch freed memory.
   void operator()(const EventArgs* data) const {
-    if (life_ && !life_->alive) return;
+    if (!callback_ || (life_ && !life_->alive)) return;
     callback_(data);
   }
 

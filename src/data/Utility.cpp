@@ -4,7 +4,9 @@
 #include <cxxabi.h>
 #include <openssl/evp.h>
 
+#include <cctype>
 #include <charconv>
+#include <climits>
 #include <cstdlib>
 #include <iomanip>
 #include <memory>
@@ -224,19 +226,23 @@ bool Utility::IsInteger(std::string_view text) {
 }
 
 int Utility::VersionNameToVersionCode(std::string_view name) {
-  int parts[3] = {};
+  auto invalid = [name] {
+    platform::Log::Error("version name \"{}\" is not three numbers a.b.c", name);
+    return 0;
+  };
+  int64_t code = 0;
   const char* p = name.data();
   const char* end = name.data() + name.size();
-  for (int i = 0; i < 3; ++i) {
-    auto [next, error] = std::from_chars(p, end, parts[i]);
-    bool separatorOk = i < 2 ? (next != end && *next == '.') : next == end;
-    if (error != std::errc() || !separatorOk) {
-      platform::Log::Error("version name \"{}\" is not three numbers a.b.c", name);
-      return 0;
-    }
-    p = next + 1;
+  for (int64_t weight : {10000, 100, 1}) {
+    if (p == end || !std::isdigit(static_cast<unsigned char>(*p))) return invalid();
+    int part = 0;
+    auto [next, error] = std::from_chars(p, end, part);
+    bool separatorOk = weight > 1 ? (next != end && *next == '.') : next == end;
+    code += part * weight;
+    if (error != std::errc() || !separatorOk || code > INT_MAX) return invalid();
+    p = next == end ? end : next + 1;
   }
-  return parts[0] * 10000 + parts[1] * 100 + parts[2];
+  return static_cast<int>(code);
 }
 
 std::string Utility::GetFormatTime(int64_t seconds) {
@@ -264,6 +270,7 @@ std::string Utility::GetRealTime(int64_t timeStamp, const std::string& format) {
 std::string Utility::MyEscapeURL(std::string_view text) {
   // libcurl keeps only RFC 3986's unreserved characters and writes a space as "%20", so no "+"
   // can appear (an input "+" becomes "%2B"). The handle argument is not used by libcurl.
+  if (text.empty()) return {};  // a length of 0 would make libcurl measure the text with strlen
   char* escaped = curl_easy_escape(nullptr, text.data(), static_cast<int>(text.size()));
   if (!escaped) throw std::bad_alloc();
   std::string out(escaped);

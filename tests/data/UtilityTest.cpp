@@ -161,6 +161,9 @@ TEST(UtilityFormat, EscapeUrl) {
       {"a&b=c/d?e#f%", "a%26b%3Dc%2Fd%3Fe%23f%25"},
       {"", ""},
   };
+  // An empty view into a longer text escapes nothing of the rest.
+  EXPECT_EQ(Utility::MyEscapeURL(std::string_view("a b").substr(1, 0)), "");
+  EXPECT_EQ(Utility::MyEscapeURL(std::string_view()), "");
   for (const auto& [text, expected] : cases) {
     std::string escaped = Utility::MyEscapeURL(text);
     EXPECT_EQ(escaped, expected);
@@ -267,7 +270,7 @@ TEST(UtilityVersion, VersionNameToVersionCode) {
   EXPECT_EQ(Utility::VersionNameToVersionCode("1.2.3"), 10203);
   EXPECT_EQ(Utility::VersionNameToVersionCode("10.0.1"), 100001);
   testing_support::LogCapture log;
-  for (const char* bad : {"1.2", "1.2.3.4", "a.b.c", "", "1..3"}) {
+  for (const char* bad : {"1.2", "1.2.3.4", "a.b.c", "", "1..3", "1.-2.3", "99999999.0.0"}) {
     EXPECT_EQ(Utility::VersionNameToVersionCode(bad), 0) << bad;
     EXPECT_TRUE(log.Contains("version name \"" + std::string(bad) + "\"")) << bad;
   }
