@@ -1,0 +1,57 @@
+#include "StartSceneManager.h"
+
+#include <charconv>
+
+#include "core/QvGameFramework.h"
+#include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/FieldVisitor.h"
+#include "platform/engine/GameObject.h"
+
+PEGDROP_REGISTER_COMPONENT(StartSceneManager);
+
+void StartSceneManager::Fields(platform::FieldVisitor& v) {
+  v.Field("barTransform", barTransform);
+  v.Field("progressFill", progressFill);
+  v.Field("progressText", progressText);
+  v.Field("androidText", androidText);
+  v.Field("iponeText", iponeText);
+  v.Field("kochavaObject", kochavaObject);
+}
+
+std::string StartSceneManager::ProgressLabel(float percent) {
+  // Shortest form of the single-precision value: 45 not 45.000000, 12.5 not 12.50.
+  char digits[32];
+  auto end = std::to_chars(digits, digits + sizeof digits, percent).ptr;
+  return "Loading ..." + std::string(digits, end) + "%";
+}
+
+void StartSceneManager::Start() {
+  platform::Ref<StartSceneManager> self(this);
+  QvGame::QvGameFramework::Instance().Init([self] {
+    if (self) self->Initialise();
+  });
+}
+
+void StartSceneManager::Initialise() {
+  if (kochavaObject) kochavaObject->SetActive(true);
+  if (androidText) androidText->gameObject().SetActive(true);
+  StartCoroutine(LoadingSequence());
+}
+
+platform::Coroutine StartSceneManager::LoadingSequence() {
+  loading = platform::SceneManager::Instance().LoadSceneAsync(kGameScene);
+  loading->allowSceneActivation = false;
+  while (!loading->isDone) {
+    co_await platform::WaitForSeconds(1);
+    float progress = loading->progress;
+    if (progressFill) {
+      progressFill->fillAmount = progress;
+      if (progressText) progressText->text = ProgressLabel(progress * 100.0f);
+    }
+    if (progress >= 0.9f) {
+      if (progressFill) progressFill->fillAmount = 1.0f;
+      if (progressText) progressText->text = ProgressLabel(100);
+      loading->allowSceneActivation = true;
+    }
+  }
+}

@@ -1,0 +1,35 @@
+#pragma once
+// The controller of the loading scene: starts the framework, then loads the scene "Game" in the
+// background behind a progress bar.
+#include <memory>
+
+#include "platform/engine/Component.h"
+#include "platform/engine/Ref.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/engine/Transform.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+
+class StartSceneManager final : public platform::Behaviour {
+ public:
+  static constexpr const char* kGameScene = "Game";
+
+  platform::Ref<platform::Transform> barTransform;  // not used
+  platform::Ref<platform::Image> progressFill;
+  platform::Ref<platform::Text> progressText;
+  platform::Ref<platform::Text> androidText;
+  platform::Ref<platform::Text> iponeText;
+  platform::Ref<platform::GameObject> kochavaObject;
+
+  void Start() override;
+  void Fields(platform::FieldVisitor& v) override;
+
+  // "Loading ...{0}%" filled with a percentage.
+  static std::string ProgressLabel(float percent);
+
+ private:
+  void Initialise();
+  platform::Coroutine LoadingSequence();
+
+  std::shared_ptr<platform::AsyncOperation> loading;
+};

@@ -1,0 +1,94 @@
+#include <gtest/gtest.h>
+
+#include "core/QvGameFramework.h"
+#include "core/StartSceneManager.h"
+#include "platform/engine/Application.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Prefs.h"
+#include "platform/engine/SceneManager.h"
+#include "support/EngineFixture.h"
+
+using namespace platform;
+using QvGame::QvGameFramework;
+
+namespace {
+
+class FrameworkTest : public testing_support::EngineFixture {};
+
+// Keeps what the loading scene showed last, when the game scene replaces it.
+class LastWords : public Behaviour {
+ public:
+  Ref<Text> text;
+  Ref<Image> fill;
+  std::string* lastText = nullptr;
+  float* lastFill = nullptr;
+  void OnDestroy() override {
+    *lastText = text->text;
+    *lastFill = fill->fillAmount;
+  }
+};
+
+TEST_F(FrameworkTest, SingletonLivesOnItsOwnPersistentObject) {
+  QvGameFramework& framework = QvGameFramework::Instance();
+  EXPECT_EQ(&QvGameFramework::Instance(), &framework);
+  EXPECT_EQ(framework.gameObject().name(), "QvFramework");
+  EXPECT_EQ(framework.gameObject().scene(), &SceneManager::Instance().PersistentScene());
+  EXPECT_EQ(Application::targetFrameRate, 60);
+  EXPECT_EQ(Screen::sleepTimeout, Screen::NeverSleep);
+}
+
+TEST_F(FrameworkTest, InitCountsStartUpsOnceAndLaterCallsAnswerAtOnce) {
+  Prefs::SetInt("boot_up_times", 9);
+  QvGameFramework& framework = QvGameFramework::Instance();
+  int finished = 0;
+  framework.Init([&] { ++finished; });
+  EXPECT_TRUE(framework.AlreadyInit());
+  EXPECT_EQ(framework.BootUpTimes(), 10);
+  EXPECT_EQ(Prefs::GetInt("boot_up_times"), 10);
+  StepSeconds(7);
+  EXPECT_EQ(finished, 1);
+  int again = 0;
+  framework.Init([&] { ++again; });
+  EXPECT_EQ(again, 1);
+  EXPECT_EQ(framework.BootUpTimes(), 10);
+  framework.Init();  // an absent callback is fine
+}
+
+TEST_F(FrameworkTest, ProgressLabelUsesTheShortestNumber) {
+  EXPECT_EQ(StartSceneManager::ProgressLabel(45.0f), "Loading ...45%");
+  EXPECT_EQ(StartSceneManager::ProgressLabel(12.5f), "Loading ...12.5%");
+  EXPECT_EQ(StartSceneManager::ProgressLabel(100), "Loading ...100%");
+  EXPECT_EQ(StartSceneManager::ProgressLabel(0), "Loading ...0%");
+}
+
+TEST_F(FrameworkTest, LoadingSceneFollowsProgressAndHandsOverToTheGame) {
+  GameObject* root = GameObject::Create("loading", nullptr, true);
+  auto* fill = GameObject::Create("fill", &root->transform(), true)->AddComponent<Image>();
+  auto* text = GameObject::Create("text", &root->transform(), true)->AddComponent<Text>();
+  GameObject* android = GameObject::Create("android", &root->transform(), true);
+  android->AddComponent<Text>();
+  android->SetActive(false);
+  auto* manager = root->AddComponent<StartSceneManager>();
+  manager->progressFill = fill;
+  manager->progressText = text;
+  manager->androidText = android->GetComponent<Text>();
+  Ref<GameObject> loadingScene(root);
+  fill->fillAmount = 0;
+  StepSeconds(0.5);
+  EXPECT_TRUE(android->activeSelf());
+  // The bar is checked once a second; when the load reports 0.9 it is full and the game comes.
+  std::string lastText;
+  float lastFill = 0;
+  auto* last = root->AddComponent<LastWords>();
+  last->text = text;
+  last->fill = fill;
+  last->lastText = &lastText;
+  last->lastFill = &lastFill;
+  for (int frame = 0; frame < 20 * 60 && loadingScene; ++frame) Step();
+  EXPECT_FALSE(loadingScene);
+  EXPECT_EQ(lastText, "Loading ...100%");
+  EXPECT_FLOAT_EQ(lastFill, 1.0f);
+  EXPECT_EQ(SceneManager::Instance().GetActiveScene().name(), "Game");
+}
+
+}  // namespace
