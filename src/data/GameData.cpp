@@ -1,0 +1,106 @@
+#include "GameData.h"
+
+#include <filesystem>
+#include <memory>
+#include <stdexcept>
+
+#include "core/QvGameFramework.h"
+#include "data/DataManagers.h"
+#include "data/StorageSnapshot.h"
+#include "data/TablePackage.h"
+#include "data/Utility.h"
+#include "platform/engine/Application.h"
+#include "platform/engine/Resources.h"
+#include "platform/engine/StateDump.h"
+#include "services/NetManager.h"
+
+namespace {
+
+template <class Manager>
+void StartOverride(const std::string& baseUrl, const char* table) {
+  auto& host = QvGame::QvGameFramework::Instance();
+  host.StartCoroutine(NetManager::Instance().ReadJsonData(
+      baseUrl + table + ".json", [](const std::optional<std::string>& body) { Manager::DeserializeObject(body); }));
+}
+
+}  // namespace
+
+GameData& GameData::Instance() {
+  static std::unique_ptr<GameData> empty;
+  if (!instance) {
+    empty = std::make_unique<GameData>();
+    instance = empty.get();
+  }
+  return *instance;
+}
+
+GameData::~GameData() {
+  if (instance == this) instance = nullptr;
+}
+
+void GameData::Init() {
+  instance = this;
+  std::filesystem::create_directories(platform::Application::persistentDataPath / "json");
+
+  auto text = platform::Resources::LoadText(TablePackage::kResourcePath);
+  if (!text) throw std::runtime_error(std::string("the table package (resource \"") + TablePackage::kResourcePath +
+                                      "\") is missing");
+  std::string plain;
+  try {
+    plain = QvGame::Utility::RijndaelDecrypt(*text, QvGame::Utility::DataKey());
+  } catch (const std::exception& e) {
+    throw std::runtime_error(std::string("the table package cannot be decrypted with the data key: ") + e.what());
+  }
+  text.reset();
+  std::vector<std::string> sections = TablePackage::Split(plain);
+  if (static_cast<int>(sections.size()) < TablePackage::kSectionCount)
+    throw std::runtime_error("the table package has " + std::to_string(sections.size()) + " sections, not " +
+                             std::to_string(TablePackage::kSectionCount));
+
+  ClaimTimerDataManager::GenerateData(sections[4], claimTimerDataList, claimTimerDataDictionary);
+  FruitDataManager::GenerateData(sections[5], fruitDataList, fruitDataDictionary);
+  GiftOnShopDataManager::GenerateData(sections[6], giftOnShopDataList, giftOnShopDataDictionary);
+  GlobalConfigDataManager::GenerateData(sections[7], globalConfigDataList, globalConfigDataDictionary);
+  IapProductManager::GenerateData(sections[8], iapProductList, iapProductDictionary);
+  LotteryDataManager::GenerateData(sections[9], lotteryDataList, lotteryDataDictionary);
+  NotificationDataManager::GenerateData(sections[10], notificationDataList, notificationDataDictionary);
+  PersonalInformationDataManager::GenerateData(sections[11], personalInformationDataList,
+                                               personalInformationDataDictionary);
+  ProfileManager::GenerateData(sections[12], profileList, profileDictionary);
+  ReleaseDataManager::GenerateData(sections[13], releaseDataList, releaseDataDictionary);
+  SlotDataManager::GenerateData(sections[14], slotDataList, slotDataDictionary);
+  WheelDataManager::GenerateData(sections[15], wheelDataList, wheelDataDictionary);
+  if (globalConfigDataList.empty()) throw std::runtime_error("table package section 7 (GlobalConfigData) has no row");
+  if (profileList.empty()) throw std::runtime_error("table package section 12 (Profile) has no row");
+
+  platform::StateDump::Add("profile", [] { return nlohmann::json(Instance().profileList.at(0).StoredJson()); });
+  platform::StateDump::Add("globalConfig",
+                           [] { return nlohmann::json(Instance().globalConfigDataList.at(0).StoredJson()); });
+
+  StartRemoteOverrides();
+}
+
+void GameData::StartRemoteOverrides() {
+  const std::string& base = globalConfigDataList[0].serverTableUrl;
+  StartOverride<GiftOnShopDataManager>(base, "GiftOnShopData");
+  StartOverride<GlobalConfigDataManager>(base, "GlobalConfigData");
+  StartOverride<NotificationDataManager>(base, "NotificationData");
+  StartOverride<ReleaseDataManager>(base, "ReleaseData");
+  StartOverride<SlotDataManager>(base, "SlotData");
+  StartOverride<WheelDataManager>(base, "WheelData");
+}
+
+std::string GameData::ReadStorageJson() {
+  return StorageSnapshot::Join({ClaimTimerDataManager::SerializeObject(), FruitDataManager::SerializeObject(),
+                               LotteryDataManager::SerializeObject(), PersonalInformationDataManager::SerializeObject(),
+                               ProfileManager::SerializeObject()});
+}
+
+void GameData::WriteStorageJson(const std::string& json) {
+  std::vector<std::string> parts = StorageSnapshot::Parts(json);
+  ClaimTimerDataManager::DeserializeObject(parts[0]);
+  FruitDataManager::DeserializeObject(parts[1]);
+  LotteryDataManager::DeserializeObject(parts[2]);
+  PersonalInformationDataManager::DeserializeObject(parts[3]);
+  ProfileManager::DeserializeObject(parts[4]);
+}

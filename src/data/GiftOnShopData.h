@@ -1,0 +1,55 @@
+#pragma once
+// A band of the puzzle lottery: the progress at which it ends, how many bubbles offer real
+// prizes, the ring threshold and the draw weight of each lottery row.
+#include <string>
+#include <vector>
+
+#include "data/StoredRecord.h"
+#include "data/TableRow.h"
+
+class GiftOnShopData : public StoredRecord<GiftOnShopData> {
+ public:
+  static constexpr const char* kClassName = "GiftOnShopData";
+
+  std::string id;
+
+  GiftOnShopData() = default;
+  explicit GiftOnShopData(TableRow& row) { Columns(row); }
+
+  // The package columns in order.
+  template <class Row>
+  void Columns(Row& row) {
+    row.Column("id", id);
+    row.Column("giftPuzzlesPercent", stored.giftPuzzlesPercent);
+    row.Column("notLuckyPuzzleNum", stored.notLuckyPuzzleNum);
+    row.Column("showOutWithLuckyPuzzle", stored.showOutWithLuckyPuzzle);
+    row.Column("puzzleWeight", stored.puzzleWeight);
+  }
+
+  float GiftPuzzlesPercent() const { return stored.giftPuzzlesPercent; }
+  void SetGiftPuzzlesPercent(float value) { Assign("giftPuzzlesPercent", stored.giftPuzzlesPercent, value); }
+  int NotLuckyPuzzleNum() const { return stored.notLuckyPuzzleNum; }
+  void SetNotLuckyPuzzleNum(int value) { Assign("notLuckyPuzzleNum", stored.notLuckyPuzzleNum, value); }
+  float ShowOutWithLuckyPuzzle() const { return stored.showOutWithLuckyPuzzle; }
+  void SetShowOutWithLuckyPuzzle(float value) { Assign("showOutWithLuckyPuzzle", stored.showOutWithLuckyPuzzle, value); }
+  const std::vector<int>& PuzzleWeight() const { return stored.puzzleWeight; }
+  void SetPuzzleWeight(std::vector<int> value) { Assign("puzzleWeight", stored.puzzleWeight, std::move(value)); }
+
+  struct Stored {
+    float giftPuzzlesPercent = 0;
+    int notLuckyPuzzleNum = 0;
+    float showOutWithLuckyPuzzle = 0;
+    std::vector<int> puzzleWeight;
+
+    void Fields(platform::FieldVisitor& v) {
+      JsonUtil::FloatField(v, "giftPuzzlesPercent", giftPuzzlesPercent);
+      v.Field("notLuckyPuzzleNum", notLuckyPuzzleNum);
+      JsonUtil::FloatField(v, "showOutWithLuckyPuzzle", showOutWithLuckyPuzzle);
+      v.Field("puzzleWeight", puzzleWeight);
+    }
+  };
+
+ private:
+  friend StoredRecord<GiftOnShopData>;
+  Stored stored;
+};

@@ -1,0 +1,33 @@
+#include "GlobalConfigData.h"
+
+#include "platform/engine/Log.h"
+#include "platform/engine/Settings.h"
+
+namespace {
+
+std::string Expand(const std::string& text) {
+  std::string out;
+  size_t at = 0;
+  while (true) {
+    size_t open = text.find("${", at);
+    size_t close = open == std::string::npos ? std::string::npos : text.find('}', open);
+    if (close == std::string::npos) return out + text.substr(at);
+    std::string key = text.substr(open + 2, close - open - 2);
+    out += text.substr(at, open - at);
+    if (platform::Settings::Instance().Has(key)) {
+      out += platform::Settings::Instance().GetString(key);
+    } else {
+      platform::Log::Warning("GlobalConfigData: \"{}\" names the setting \"{}\", which is not set", text, key);
+      out += text.substr(open, close + 1 - open);
+    }
+    at = close + 1;
+  }
+}
+
+}  // namespace
+
+void GlobalConfigData::ExpandSettings() {
+  authUrl = Expand(authUrl);
+  dataUrl = Expand(dataUrl);
+  serverTableUrl = Expand(serverTableUrl);
+}

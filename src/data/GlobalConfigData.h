@@ -1,0 +1,122 @@
+#pragma once
+// Game-wide settings: the server endpoints (constant), the cash-out targets, the ball refill, the
+// bonus-game coin ranges and the prop durations. The game reads the first row only.
+#include <string>
+#include <vector>
+
+#include "data/StoredRecord.h"
+#include "data/TableRow.h"
+
+class GlobalConfigData : public StoredRecord<GlobalConfigData> {
+ public:
+  static constexpr const char* kClassName = "GlobalConfigData";
+
+  std::string id;
+  std::string authUrl;
+  std::string dataUrl;
+  std::string serverTableUrl;
+
+  GlobalConfigData() = default;
+  // The endpoint cells may name settings as "${key}" ("${serverUrl}auth"), so the addresses stay
+  // build settings that a test or a deployment overrides.
+  explicit GlobalConfigData(TableRow& row) {
+    Columns(row);
+    ExpandSettings();
+  }
+
+  // The package columns in order.
+  template <class Row>
+  void Columns(Row& row) {
+    row.Column("id", id);
+    row.Column("authUrl", authUrl);
+    row.Column("dataUrl", dataUrl);
+    row.Column("serverTableUrl", serverTableUrl);
+    row.Column("cashOutCoinCount", stored.cashOutCoinCount);
+    row.Column("cashOutDollarCount", stored.cashOutDollarCount);
+    row.Column("cashOutAmazonCount", stored.cashOutAmazonCount);
+    row.Column("welcomeBonus", stored.welcomeBonus);
+    row.Column("dragBallCountMax", stored.dragBallCountMax);
+    row.Column("clearFuncitonTime", stored.clearFuncitonTime);
+    row.Column("getBallTimeInterval", stored.getBallTimeInterval);
+    row.Column("amazonCardChance", stored.amazonCardChance);
+    row.Column("coinRangeForShow", stored.coinRangeForShow);
+    row.Column("coinRangeNoAds", stored.coinRangeNoAds);
+    row.Column("coinRangeAds", stored.coinRangeAds);
+    row.Column("offLineBallTime", stored.offLineBallTime);
+    row.Column("offLineBallMax", stored.offLineBallMax);
+    row.Column("propCleanTime", stored.propCleanTime);
+    row.Column("propLightTime", stored.propLightTime);
+  }
+
+  int CashOutCoinCount() const { return stored.cashOutCoinCount; }
+  void SetCashOutCoinCount(int value) { Assign("cashOutCoinCount", stored.cashOutCoinCount, value); }
+  int CashOutDollarCount() const { return stored.cashOutDollarCount; }
+  void SetCashOutDollarCount(int value) { Assign("cashOutDollarCount", stored.cashOutDollarCount, value); }
+  int CashOutAmazonCount() const { return stored.cashOutAmazonCount; }
+  void SetCashOutAmazonCount(int value) { Assign("cashOutAmazonCount", stored.cashOutAmazonCount, value); }
+  int WelcomeBonus() const { return stored.welcomeBonus; }
+  void SetWelcomeBonus(int value) { Assign("welcomeBonus", stored.welcomeBonus, value); }
+  int DragBallCountMax() const { return stored.dragBallCountMax; }
+  void SetDragBallCountMax(int value) { Assign("dragBallCountMax", stored.dragBallCountMax, value); }
+  float ClearFuncitonTime() const { return stored.clearFuncitonTime; }
+  void SetClearFuncitonTime(float value) { Assign("clearFuncitonTime", stored.clearFuncitonTime, value); }
+  int GetBallTimeInterval() const { return stored.getBallTimeInterval; }
+  void SetGetBallTimeInterval(int value) { Assign("getBallTimeInterval", stored.getBallTimeInterval, value); }
+  float AmazonCardChance() const { return stored.amazonCardChance; }
+  void SetAmazonCardChance(float value) { Assign("amazonCardChance", stored.amazonCardChance, value); }
+  const std::vector<int>& CoinRangeForShow() const { return stored.coinRangeForShow; }
+  void SetCoinRangeForShow(std::vector<int> value) { Assign("coinRangeForShow", stored.coinRangeForShow, std::move(value)); }
+  const std::vector<int>& CoinRangeNoAds() const { return stored.coinRangeNoAds; }
+  void SetCoinRangeNoAds(std::vector<int> value) { Assign("coinRangeNoAds", stored.coinRangeNoAds, std::move(value)); }
+  const std::vector<int>& CoinRangeAds() const { return stored.coinRangeAds; }
+  void SetCoinRangeAds(std::vector<int> value) { Assign("coinRangeAds", stored.coinRangeAds, std::move(value)); }
+  int OffLineBallTime() const { return stored.offLineBallTime; }
+  void SetOffLineBallTime(int value) { Assign("offLineBallTime", stored.offLineBallTime, value); }
+  int OffLineBallMax() const { return stored.offLineBallMax; }
+  void SetOffLineBallMax(int value) { Assign("offLineBallMax", stored.offLineBallMax, value); }
+  int PropCleanTime() const { return stored.propCleanTime; }
+  void SetPropCleanTime(int value) { Assign("propCleanTime", stored.propCleanTime, value); }
+  int PropLightTime() const { return stored.propLightTime; }
+  void SetPropLightTime(int value) { Assign("propLightTime", stored.propLightTime, value); }
+
+  struct Stored {
+    int cashOutCoinCount = 0;
+    int cashOutDollarCount = 0;
+    int cashOutAmazonCount = 0;
+    int welcomeBonus = 0;
+    int dragBallCountMax = 0;
+    float clearFuncitonTime = 0;
+    int getBallTimeInterval = 0;
+    float amazonCardChance = 0;
+    std::vector<int> coinRangeForShow;
+    std::vector<int> coinRangeNoAds;
+    std::vector<int> coinRangeAds;
+    int offLineBallTime = 0;
+    int offLineBallMax = 0;
+    int propCleanTime = 0;
+    int propLightTime = 0;
+
+    void Fields(platform::FieldVisitor& v) {
+      v.Field("cashOutCoinCount", cashOutCoinCount);
+      v.Field("cashOutDollarCount", cashOutDollarCount);
+      v.Field("cashOutAmazonCount", cashOutAmazonCount);
+      v.Field("welcomeBonus", welcomeBonus);
+      v.Field("dragBallCountMax", dragBallCountMax);
+      JsonUtil::FloatField(v, "clearFuncitonTime", clearFuncitonTime);
+      v.Field("getBallTimeInterval", getBallTimeInterval);
+      JsonUtil::FloatField(v, "amazonCardChance", amazonCardChance);
+      v.Field("coinRangeForShow", coinRangeForShow);
+      v.Field("coinRangeNoAds", coinRangeNoAds);
+      v.Field("coinRangeAds", coinRangeAds);
+      v.Field("offLineBallTime", offLineBallTime);
+      v.Field("offLineBallMax", offLineBallMax);
+      v.Field("propCleanTime", propCleanTime);
+      v.Field("propLightTime", propLightTime);
+    }
+  };
+
+ private:
+  friend StoredRecord<GlobalConfigData>;
+  void ExpandSettings();
+  Stored stored;
+};

@@ -1,0 +1,47 @@
+#pragma once
+// JSON of array cells and record files. Objects are written through their Fields(visitor) list,
+// members in declaration order and without white space; lists as bare JSON arrays.
+#include <cstddef>
+#include <nlohmann/json.hpp>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+#include "platform/engine/FieldVisitor.h"
+#include "platform/engine/JsonFields.h"
+
+class JsonUtil {
+ public:
+  static std::string ToJson(std::nullptr_t) { return "null"; }
+  static std::string ToJson(const std::vector<int>& list) { return nlohmann::json(list).dump(); }
+  template <class T>
+  static std::string ToJson(T& obj) {
+    return platform::WriteJsonFields(obj).dump();
+  }
+
+  // Integer arrays: the text becomes the member "data" of a one-member object, so "null" gives no
+  // array (read as empty) and anything that is not an array of 32-bit integers throws.
+  // Objects: parsed into a new T; members it lacks keep their defaults, unknown ones are ignored;
+  // text that is not a JSON object of fitting values throws.
+  template <class T>
+  static T FromJson(std::string_view json) {
+    if constexpr (std::is_same_v<T, std::vector<int>>) {
+      return IntArrayFromJson(json);
+    } else {
+      auto parsed = nlohmann::json::parse(json);
+      T obj{};
+      auto errors = platform::ReadJsonFields(parsed, obj, "JSON", false);
+      if (!errors.empty()) throw std::invalid_argument(errors.front());
+      return obj;
+    }
+  }
+
+  // A float field written in its shortest decimal form (0.1, not 0.10000000149011612).
+  static void FloatField(platform::FieldVisitor& v, const char* name, float& value);
+  static nlohmann::json FloatValue(float value);
+
+ private:
+  static std::vector<int> IntArrayFromJson(std::string_view json);
+};

@@ -1,0 +1,89 @@
+#pragma once
+// The player's record: balances, ball stock, gift-card progress, adverts watched and identity.
+// The game uses the first row of the profile table. Every save counts in version; assigning the
+// coins, dollars, balls or cards announces the change on the event bus.
+#include <string>
+
+#include "data/StoredRecord.h"
+#include "data/TableRow.h"
+
+class Profile : public StoredRecord<Profile> {
+ public:
+  static constexpr const char* kClassName = "Profile";
+
+  int id = 0;
+
+  Profile() = default;
+  explicit Profile(TableRow& row) { Columns(row); }
+
+  // The package columns in order.
+  template <class Row>
+  void Columns(Row& row) {
+    row.Column("id", id);
+    row.Column("userId", stored.userId);
+    row.Column("facebookId", stored.facebookId);
+    row.Column("facebookName", stored.facebookName);
+    row.Column("avatar", stored.avatar);
+    row.Column("version", stored.version);
+    row.Column("coin", stored.coin);
+    row.Column("dollar", stored.dollar);
+    row.Column("adsCount", stored.adsCount);
+    row.Column("dragBallCount", stored.dragBallCount);
+    row.Column("amazonCard", stored.amazonCard);
+  }
+
+  const std::string& UserId() const { return stored.userId; }
+  void SetUserId(std::string value) { Assign("userId", stored.userId, std::move(value)); }
+  const std::string& FacebookId() const { return stored.facebookId; }
+  void SetFacebookId(std::string value) { Assign("facebookId", stored.facebookId, std::move(value)); }
+  const std::string& FacebookName() const { return stored.facebookName; }
+  void SetFacebookName(std::string value) { Assign("facebookName", stored.facebookName, std::move(value)); }
+  const std::string& Avatar() const { return stored.avatar; }
+  void SetAvatar(std::string value) { Assign("avatar", stored.avatar, std::move(value)); }
+  int Version() const { return stored.version; }
+  void SetVersion(int value) { Assign("version", stored.version, value); }
+  int Coin() const { return stored.coin; }
+  void SetCoin(int value) { Assign("coin", stored.coin, value); }
+  float Dollar() const { return stored.dollar; }
+  void SetDollar(float value) { Assign("dollar", stored.dollar, value); }
+  int AdsCount() const { return stored.adsCount; }
+  void SetAdsCount(int value) { Assign("adsCount", stored.adsCount, value); }
+  int DragBallCount() const { return stored.dragBallCount; }
+  void SetDragBallCount(int value) { Assign("dragBallCount", stored.dragBallCount, value); }
+  int AmazonCard() const { return stored.amazonCard; }
+  void SetAmazonCard(int value) { Assign("amazonCard", stored.amazonCard, value); }
+
+  struct Stored {
+    std::string userId;
+    std::string facebookId;
+    std::string facebookName;
+    std::string avatar;
+    int version = 0;
+    int coin = 0;
+    float dollar = 0;
+    int adsCount = 0;
+    int dragBallCount = 0;
+    int amazonCard = 0;
+
+    void Fields(platform::FieldVisitor& v) {
+      v.Field("userId", userId);
+      v.Field("facebookId", facebookId);
+      v.Field("facebookName", facebookName);
+      v.Field("avatar", avatar);
+      v.Field("version", version);
+      v.Field("coin", coin);
+      JsonUtil::FloatField(v, "dollar", dollar);
+      v.Field("adsCount", adsCount);
+      v.Field("dragBallCount", dragBallCount);
+      v.Field("amazonCard", amazonCard);
+    }
+  };
+
+ private:
+  friend StoredRecord<Profile>;
+  // The record file carries the count of its own saves.
+  void OnSave() { ++stored.version; }
+  void Changed(const char* name, const nlohmann::json& old);
+
+  Stored stored;
+};

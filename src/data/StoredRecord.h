@@ -1,0 +1,105 @@
+#pragma once
+// What every table row with stored fields shares: the record file under json/ in the data folder,
+// its reading and writing, the saving property setters and the list JSON of the managers.
+//
+// A record class R derives from StoredRecord<R> and declares
+//   static constexpr const char* kClassName;    the record file prefix
+//   struct Stored { ...; void Fields(platform::FieldVisitor&); } stored;    the stored fields
+// and may declare OnSave() (runs before each write) and Changed(name, oldValue) (runs after the
+// save of a property assignment).
+#include <filesystem>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "data/JsonUtil.h"
+#include "platform/engine/Application.h"
+#include "platform/engine/Files.h"
+#include "platform/engine/Log.h"
+
+namespace record_json {
+// Assigns one list JSON element to a record's stored fields in declaration order, keys matched
+// without regard to case; calls assigned(name, oldValue) after each. Throws on a value that does
+// not fit its field.
+void ApplyElement(const nlohmann::json& element, const std::function<void(platform::FieldVisitor&)>& fields,
+                  const std::function<void(const char*, const nlohmann::json&)>& assigned);
+// The stored fields under their property names (first letter upper case), in order.
+nlohmann::ordered_json PropertyObject(const nlohmann::ordered_json& fieldObject);
+}  // namespace record_json
+
+template <class R>
+class StoredRecord {
+ public:
+  // Every property setter saves at once.
+  static inline bool autoSave = true;
+
+  void Save() {
+    if (jsonFilePath.empty()) return;  // a row parsed without a data folder (the table tool)
+    self().OnSave();
+    platform::Files::WriteAtomic(jsonFilePath, JsonUtil::ToJson(self().stored));
+  }
+
+  // Loads the stored fields from the record file; members it lacks get their defaults. On failure
+  // nothing changes and why is returned.
+  std::string Read() {
+    auto text = platform::Files::ReadText(jsonFilePath);
+    if (!text) return "cannot be read";
+    try {
+      self().stored = JsonUtil::FromJson<typename R::Stored>(*text);
+    } catch (const std::exception& e) {
+      return e.what();
+    }
+    return {};
+  }
+
+  const std::filesystem::path& JsonFilePath() const { return jsonFilePath; }
+  // The stored fields under their field names, as the record file holds them.
+  nlohmann::ordered_json StoredJson() { return platform::WriteJsonFields(self().stored); }
+
+  // The list JSON object of this row, and its application through the property setters.
+  nlohmann::ordered_json ToListJson() { return record_json::PropertyObject(platform::WriteJsonFields(self().stored)); }
+  void ApplyListJson(const nlohmann::json& element) {
+    record_json::ApplyElement(
+        element, [this](platform::FieldVisitor& v) { self().stored.Fields(v); },
+        [this](const char* name, const nlohmann::json& old) { AfterAssign(name, old); });
+  }
+
+  // Binds the row to its record file: reads it, or writes the package values when there is none
+  // or it is damaged.
+  void Attach(const std::string& idText) {
+    jsonFilePath = platform::Application::persistentDataPath / "json" / (std::string(R::kClassName) + "_" + idText);
+    if (std::filesystem::exists(jsonFilePath)) {
+      std::string problem = Read();
+      if (problem.empty()) return;
+      platform::Log::Warning("record file {} is damaged ({}); it is replaced by the package values",
+                             jsonFilePath.string(), problem);
+    }
+    Save();
+  }
+
+ protected:
+  void OnSave() {}
+  void Changed(const char*, const nlohmann::json&) {}
+
+  template <class T, class V>
+  void Assign(const char* name, T& field, V&& value) {
+    nlohmann::json old = FieldJson(field);
+    field = std::forward<V>(value);
+    AfterAssign(name, old);
+  }
+
+ private:
+  R& self() { return static_cast<R&>(*this); }
+  template <class T>
+  static nlohmann::json FieldJson(const T& field) {
+    if constexpr (std::is_same_v<T, float>)
+      return JsonUtil::FloatValue(field);
+    else
+      return field;
+  }
+  void AfterAssign(const char* name, const nlohmann::json& old) {
+    if (autoSave) self().Save();
+    self().Changed(name, old);
+  }
+
+  std::filesystem::path jsonFilePath;
+};

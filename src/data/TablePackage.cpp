@@ -1,0 +1,38 @@
+#include "TablePackage.h"
+
+#include <stdexcept>
+
+namespace TablePackage {
+
+int SectionOf(std::string_view tableName) {
+  for (size_t i = 0; i < kTableNames.size(); ++i)
+    if (tableName == kTableNames[i]) return kFirstTableSection + static_cast<int>(i);
+  return -1;
+}
+
+std::vector<std::string> Split(std::string_view plain) {
+  std::vector<std::string> sections;
+  size_t start = 0;
+  while (true) {
+    size_t at = plain.find(kSeparator, start);
+    if (at == std::string_view::npos) {
+      sections.emplace_back(plain.substr(start));
+      return sections;
+    }
+    sections.emplace_back(plain.substr(start, at - start));
+    start = at + kSeparator.size();
+  }
+}
+
+std::string Join(const std::vector<std::string>& tables) {
+  if (tables.size() != kTableNames.size()) throw std::invalid_argument("the package holds exactly twelve tables");
+  std::string plain;
+  for (int i = 0; i < kFirstTableSection; ++i) plain += kSeparator;
+  for (size_t i = 0; i < tables.size(); ++i) {
+    if (i > 0) plain += kSeparator;
+    plain += tables[i];
+  }
+  return plain;
+}
+
+}  // namespace TablePackage

@@ -1,0 +1,70 @@
+#pragma once
+// Reads one table section into its rows: lines cut at line feeds, trimmed, blank ones skipped,
+// each remaining line one row whose cells the record's Columns(row) takes in order.
+#include <map>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+#include "data/TableError.h"
+#include "data/TableRow.h"
+
+template <class R>
+class TableReader {
+ public:
+  using Key = std::remove_cvref_t<decltype(R::id)>;
+
+  // Parses without touching the data folder. Malformed cells and repeated ids go to problems.
+  static std::vector<R> Parse(std::string_view text, std::vector<CellProblem>& problems) {
+    std::vector<R> rows;
+    std::map<Key, int> lineOfId;
+    int line = 0;
+    size_t start = 0;
+    while (start <= text.size()) {
+      size_t end = text.find('\n', start);
+      if (end == std::string_view::npos) end = text.size();
+      ++line;
+      std::string_view piece = Trim(text.substr(start, end - start));
+      start = end + 1;
+      if (piece.empty()) continue;
+      TableRow cells(piece, R::kClassName, line);
+      R& row = rows.emplace_back(cells);
+      problems.insert(problems.end(), cells.problems().begin(), cells.problems().end());
+      if (!cells.problems().empty()) continue;
+      auto [it, added] = lineOfId.try_emplace(row.id, line);
+      if (!added)
+        problems.push_back(CellProblem{R::kClassName, line, 0, "id", "an id not used before",
+                                       IdText(row.id), "row " + std::to_string(it->second) + " has it already"});
+    }
+    return rows;
+  }
+
+  // Builds the table: every row bound to its record file (read back, or written with the package
+  // values), the dictionary by id over the same objects. Throws TableError on a malformed section.
+  static void GenerateData(std::string_view text, std::vector<R>& list, std::map<Key, R*>& dictionary) {
+    std::vector<CellProblem> problems;
+    list = Parse(text, problems);
+    if (!problems.empty()) throw TableError(std::move(problems));
+    dictionary.clear();
+    for (R& row : list) {
+      if constexpr (requires { row.Attach(std::string()); }) row.Attach(IdText(row.id));
+      dictionary.emplace(row.id, &row);
+    }
+  }
+
+  static std::string IdText(const Key& id) {
+    if constexpr (std::is_same_v<Key, std::string>)
+      return id;
+    else
+      return std::to_string(id);
+  }
+
+ private:
+  static std::string_view Trim(std::string_view s) {
+    auto isSpace = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f'; };
+    while (!s.empty() && isSpace(s.front())) s.remove_prefix(1);
+    while (!s.empty() && isSpace(s.back())) s.remove_suffix(1);
+    return s;
+  }
+};

@@ -1,0 +1,88 @@
+#include "TimeManager.h"
+
+#include <charconv>
+#include <ctime>
+#include <optional>
+
+#include "platform/engine/Clock.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/Settings.h"
+#include "platform/engine/Time.h"
+#include "platform/net/HttpRequest.h"
+
+namespace QvGame {
+namespace {
+
+std::optional<int32_t> ParseSeconds(std::string_view body) {
+  while (!body.empty() && std::isspace(static_cast<unsigned char>(body.front()))) body.remove_prefix(1);
+  while (!body.empty() && std::isspace(static_cast<unsigned char>(body.back()))) body.remove_suffix(1);
+  int32_t value = 0;
+  auto [end, ec] = std::from_chars(body.data(), body.data() + body.size(), value);
+  if (body.empty() || ec != std::errc() || end != body.data() + body.size()) return std::nullopt;
+  return value;
+}
+
+int32_t LocalSecondsAsUtc(std::tm local) { return static_cast<int32_t>(timegm(&local)); }
+
+}  // namespace
+
+TimeManager& TimeManager::Instance() {
+  static TimeManager manager;
+  return manager;
+}
+
+TimeManager::TimeManager() : timeUrl(platform::Settings::Instance().GetString(kTimeUrlSetting)) {}
+
+platform::Coroutine TimeManager::Init() {
+  auto request = platform::HttpRequest::Get(timeUrl);
+  request->SetTimeout(platform::Settings::Instance().GetInt(kTimeoutSetting, kDefaultTimeoutMs) / 1000.0);
+  request->Send();
+  co_await request->Wait();
+  std::optional<int32_t> server;
+  if (request->result() == platform::HttpRequest::Result::Success) {
+    server = ParseSeconds(request->text());
+    if (!server) platform::Log::Warning("time server {} answered \"{}\", not a count of seconds; using the local clock",
+                                        timeUrl, request->text().substr(0, 64));
+  } else {
+    platform::Log::Warning("time server {} failed: {}; using the local clock", timeUrl, request->error());
+  }
+  timeStamp = server ? *server : SystemTimeStamp();
+}
+
+int32_t TimeManager::TimeStamp() const {
+  // 32-bit arithmetic that wraps rather than overflows.
+  return static_cast<int32_t>(static_cast<uint32_t>(timeStamp) + static_cast<uint32_t>(static_cast<int64_t>(platform::Time::time)));
+}
+
+int32_t TimeManager::SystemTimeStamp() {
+  auto& wall = platform::Wall();
+  return LocalSecondsAsUtc(wall.LocalTime(wall.UnixSeconds()));
+}
+
+int32_t TimeManager::TodayTimeStamp() {
+  auto& wall = platform::Wall();
+  std::tm local = wall.LocalTime(wall.UnixSeconds());
+  local.tm_hour = local.tm_min = local.tm_sec = 0;
+  return LocalSecondsAsUtc(local);
+}
+
+void TimeManager::Pause(bool setTimeScale) {
+  paused = true;
+  if (setTimeScale) platform::Time::timeScale = 0;
+  for (auto& handler : std::vector(GamePaused)) handler(*this);
+}
+
+void TimeManager::UnPause(bool setTimeScale) {
+  paused = false;
+  if (setTimeScale) platform::Time::timeScale = 1;
+  for (auto& handler : std::vector(GameUnPaused)) handler(*this);
+}
+
+void TimeManager::TogglePause(bool setTimeScale) {
+  if (paused)
+    UnPause(setTimeScale);
+  else
+    Pause(setTimeScale);
+}
+
+}  // namespace QvGame

@@ -1,0 +1,50 @@
+#pragma once
+// The trusted clock: a time fetched from the time server once per process (the local clock when
+// the server fails), then advanced with the game time, so that it stands still while the game's
+// time scale is 0 and does not count suspended time.
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/engine/Coroutine.h"
+
+namespace QvGame {
+
+class TimeManager {
+ public:
+  static constexpr const char* kTimeUrlSetting = "timeUrl";
+  // Time-out of the fetch in milliseconds; a setting so that tests can shorten it.
+  static constexpr const char* kTimeoutSetting = "timeServerTimeoutMs";
+  static constexpr int kDefaultTimeoutMs = 5000;
+
+  static TimeManager& Instance();
+
+  // Fetches the server time; the start-up waits for this sequence to end.
+  platform::Coroutine Init();
+
+  // Seconds since 1970-01-01 00:00: the fetched base plus the whole seconds of game time.
+  int32_t TimeStamp() const;
+  void SetTimeStamp(int32_t value) { timeStamp = value; }
+  // The device's local date and time (and the start of its day) counted as if it were UTC.
+  static int32_t SystemTimeStamp();
+  static int32_t TodayTimeStamp();
+  void InitTime() { timeStamp = SystemTimeStamp(); }
+
+  void Pause(bool setTimeScale);
+  void UnPause(bool setTimeScale);
+  void TogglePause(bool setTimeScale);
+  static bool IsPaused() { return paused; }
+  std::vector<std::function<void(TimeManager& sender)>> GamePaused, GameUnPaused;
+
+  // Fixed when the object is created.
+  std::string timeUrl;
+
+ private:
+  TimeManager();
+
+  int32_t timeStamp = 0;
+  static inline bool paused = false;
+};
+
+}  // namespace QvGame

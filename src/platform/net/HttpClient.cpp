@@ -1,0 +1,56 @@
+#include "HttpClient.h"
+
+#include <curl/curl.h>
+
+#include "platform/engine/Engine.h"
+
+namespace platform {
+
+HttpClient& HttpClient::Instance() {
+  static HttpClient client;
+  return client;
+}
+
+HttpClient::HttpClient() {
+  curl_global_init(CURL_GLOBAL_DEFAULT);
+  multi_ = curl_multi_init();
+}
+
+HttpClient::~HttpClient() {
+  for (auto& [easy, request] : active_) curl_multi_remove_handle(multi_, easy);
+  curl_multi_cleanup(multi_);
+}
+
+void HttpClient::EnsureHook() {
+  // The engine drops its hooks on Reset (tests do that between cases), so check every time.
+  if (hookId_ != 0 && Engine::Instance().HasHook(hookId_)) return;
+  hookId_ = Engine::Instance().AddHook(EnginePhase::Input, [this] { Poll(); });
+}
+
+void HttpClient::Add(HttpRequest& request) {
+  EnsureHook();
+  curl_multi_add_handle(multi_, request.easy_);
+  active_[request.easy_] = &request;
+}
+
+void HttpClient::Remove(HttpRequest& request) {
+  if (active_.erase(request.easy_)) curl_multi_remove_handle(multi_, request.easy_);
+}
+
+void HttpClient::Poll() {
+  if (active_.empty()) return;
+  int running = 0;
+  curl_multi_perform(multi_, &running);
+  int left = 0;
+  while (CURLMsg* message = curl_multi_info_read(multi_, &left)) {
+    if (message->msg != CURLMSG_DONE) continue;
+    auto it = active_.find(message->easy_handle);
+    if (it == active_.end()) continue;
+    HttpRequest* request = it->second;
+    CURLcode code = message->data.result;
+    Remove(*request);
+    request->Finish(code);
+  }
+}
+
+}  // namespace platform

@@ -1,0 +1,32 @@
+#pragma once
+// The transfers in flight, on one curl multi handle polled from an engine hook at the start of
+// every frame: requests complete on the main thread, before the step sequences of that frame run.
+#include <map>
+
+#include "platform/net/HttpRequest.h"
+
+typedef void CURLM;
+
+namespace platform {
+
+class HttpClient {
+ public:
+  static HttpClient& Instance();
+
+  void Add(HttpRequest& request);
+  void Remove(HttpRequest& request);
+  // Moves every transfer on without blocking and finishes those that completed.
+  void Poll();
+  size_t active() const { return active_.size(); }
+
+ private:
+  HttpClient();
+  ~HttpClient();
+  void EnsureHook();
+
+  CURLM* multi_;
+  std::map<CURL*, HttpRequest*> active_;
+  int hookId_ = 0;
+};
+
+}  // namespace platform

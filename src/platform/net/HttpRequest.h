@@ -1,0 +1,64 @@
+#pragma once
+// One HTTP exchange over libcurl. Sent requests are driven by HttpClient, which polls every
+// transfer once per frame on the main loop, so nothing blocks and callbacks stay on the main
+// thread. A step sequence waits with co_await request->Wait(). Destroying the request (or the
+// sequence that holds it) aborts a transfer still in flight.
+#include <map>
+#include <memory>
+#include <string>
+
+#include "platform/engine/Coroutine.h"
+
+typedef void CURL;
+struct curl_slist;
+
+namespace platform {
+
+class HttpRequest : public std::enable_shared_from_this<HttpRequest> {
+ public:
+  enum class Result { InProgress, Success, ConnectionError, ProtocolError };
+
+  static std::shared_ptr<HttpRequest> Get(const std::string& url);
+  static std::shared_ptr<HttpRequest> Post(const std::string& url, std::string body);
+  ~HttpRequest();
+  HttpRequest(const HttpRequest&) = delete;
+  HttpRequest& operator=(const HttpRequest&) = delete;
+
+  void SetRequestHeader(const std::string& name, const std::string& value);
+  // Whole transfer, connection included; 0 means no limit.
+  void SetTimeout(double seconds) { timeoutSeconds_ = seconds; }
+  void Send();
+
+  bool isDone() const { return result_ != Result::InProgress; }
+  Result result() const { return result_; }
+  long responseCode() const { return responseCode_; }
+  const std::string& text() const { return body_; }
+  // What went wrong for a connection or protocol error (curl's text or the HTTP status).
+  const std::string& error() const { return error_; }
+  // The header of the final response, matched without regard to case; empty when absent.
+  std::string GetResponseHeader(const std::string& name) const;
+  const std::string& url() const { return url_; }
+
+  // For co_await in a step sequence.
+  WaitUntil Wait() const;
+
+ private:
+  friend class HttpClient;
+  HttpRequest(std::string method, std::string url, std::string body);
+  void Finish(int curlCode);
+  static size_t OnBody(char* data, size_t size, size_t count, void* self);
+  static size_t OnHeader(char* data, size_t size, size_t count, void* self);
+
+  std::string method_, url_, upload_;
+  std::map<std::string, std::string> requestHeaders_;
+  double timeoutSeconds_ = 0;
+  CURL* easy_ = nullptr;
+  curl_slist* headerList_ = nullptr;
+  Result result_ = Result::InProgress;
+  long responseCode_ = 0;
+  std::string body_, error_;
+  std::map<std::string, std::string> responseHeaders_;  // lower-case names
+  bool sent_ = false;
+};
+
+}  // namespace platform
