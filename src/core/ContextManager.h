@@ -1,0 +1,32 @@
+#pragma once
+// The one stack of views over the board. Pushing pauses the view on top and enters the new one;
+// popping exits the top view and resumes the one below. A view is never twice on the stack.
+#include <memory>
+#include <vector>
+
+#include "core/BaseContext.h"
+
+namespace QvGame {
+
+class BaseView;
+
+class ContextManager {
+ public:
+  static ContextManager& Instance();
+
+  void Push(std::shared_ptr<BaseContext> nextContext);
+  void Pop();
+  std::shared_ptr<BaseContext> PeekOrNull() const;
+  // Empties the stack without telling any view.
+  void Clear() { _contextStack.clear(); }
+  bool HaveActiveWindow() const { return !_contextStack.empty(); }
+  size_t Count() const { return _contextStack.size(); }
+
+ private:
+  ContextManager() = default;
+  static BaseView* ViewOf(const BaseContext& context);
+
+  std::vector<std::shared_ptr<BaseContext>> _contextStack;
+};
+
+}  // namespace QvGame

@@ -1,0 +1,171 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "core/BaseView.h"
+#include "core/ContextManager.h"
+#include "core/TouchToCloseMask.h"
+#include "core/UIManager.h"
+#include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/Resources.h"
+#include "support/EngineFixture.h"
+
+using namespace QvGame;
+
+namespace {
+
+std::vector<std::string> calls;
+
+// Records what the stack tells it, under the view's name; destroys itself on exit.
+class RecordingView : public BaseView {
+ public:
+  void InitOnce(const std::shared_ptr<BaseContext>& context) override { calls.push_back(gameObject().name() + " InitOnce"); }
+  void OnEnter(const std::shared_ptr<BaseContext>& context) override {
+    calls.push_back(gameObject().name() + " OnEnter");
+    BaseView::OnEnter(context);
+  }
+  void OnExit(const std::shared_ptr<BaseContext>& context) override {
+    calls.push_back(gameObject().name() + " OnExit");
+    BaseView::OnExit(context);
+    DestroySelf();
+  }
+  void OnPause(const std::shared_ptr<BaseContext>&) override { calls.push_back(gameObject().name() + " OnPause"); }
+  void OnResume(const std::shared_ptr<BaseContext>&) override { calls.push_back(gameObject().name() + " OnResume"); }
+};
+PEGDROP_REGISTER_COMPONENT(RecordingView);
+
+std::shared_ptr<BaseContext> Context(const std::string& path, std::function<void()> close = {}) {
+  return std::make_shared<BaseContext>(UIType(path, true), std::move(close));
+}
+
+class ViewStackTest : public testing_support::EngineFixture {
+ protected:
+  void SetUp() override {
+    EngineFixture::SetUp();
+    calls.clear();
+    assets = testing_support::MakeTempFolder("pegdrop-views");
+    for (const char* name : {"A", "B"})
+      Write(std::string("View/") + name, R"({"name": "template", "rect": {},
+        "components": [{"type": "RecordingView"}], "children": [{"name": "mask", "rect": {}}]})");
+    Write("View/Closable", R"({"name": "template", "rect": {},
+        "components": [{"type": "RecordingView", "touchMaskToClose": true}], "children": [{"name": "mask", "rect": {}}]})");
+    auto paths = platform::Resources::SearchPaths();
+    paths.insert(paths.begin(), assets);
+    platform::Resources::SetSearchPaths(paths);
+    root = platform::GameObject::Create("Canvas", nullptr, true);
+    root->set_tag(UIManager::kRootTag);
+    UIManager::Instance().Init();
+  }
+  void TearDown() override {
+    ContextManager::Instance().Clear();
+    EngineFixture::TearDown();
+    std::filesystem::remove_all(assets);
+  }
+  void Write(const std::string& path, const std::string& text) {
+    std::filesystem::create_directories((assets / path).parent_path());
+    std::ofstream(assets / (path + ".json")) << text;
+  }
+  platform::GameObject* root = nullptr;
+  std::filesystem::path assets;
+};
+
+TEST_F(ViewStackTest, PushPausesTheTopAndPopResumesIt) {
+  auto& stack = ContextManager::Instance();
+  auto a = Context("View/A");
+  stack.Push(a);
+  stack.Push(Context("View/B"));
+  EXPECT_EQ(calls, (std::vector<std::string>{"A OnEnter", "A InitOnce", "A OnPause", "B OnEnter", "B InitOnce"}));
+  ASSERT_EQ(root->transform().childCount(), 2);
+  EXPECT_EQ(root->transform().GetChild(1)->gameObject().name(), "B");
+  calls.clear();
+  stack.Pop();
+  EXPECT_EQ(calls, (std::vector<std::string>{"B OnExit", "A OnResume"}));
+  EXPECT_EQ(stack.PeekOrNull(), a);
+  stack.Pop();
+  stack.Pop();  // empty: nothing happens
+  EXPECT_FALSE(stack.HaveActiveWindow());
+  Step();
+  EXPECT_EQ(root->transform().childCount(), 0);
+}
+
+TEST_F(ViewStackTest, AViewIsNeverTwiceOnTheStack) {
+  auto& stack = ContextManager::Instance();
+  bool closed = false;
+  stack.Push(Context("View/A"));
+  stack.Push(Context("View/A", [&] { closed = true; }));
+  EXPECT_EQ(calls, (std::vector<std::string>{"A OnEnter", "A InitOnce"}));
+  EXPECT_EQ(stack.Count(), 1u);
+  EXPECT_EQ(root->transform().childCount(), 1);
+  stack.Pop();
+  EXPECT_FALSE(closed);
+}
+
+TEST_F(ViewStackTest, CloseCallbackRunsAtTheStartOfTheExit) {
+  auto& stack = ContextManager::Instance();
+  stack.Push(Context("View/A", [] { calls.push_back("closeCallback"); }));
+  calls.clear();
+  stack.Pop();
+  EXPECT_EQ(calls, (std::vector<std::string>{"A OnExit", "closeCallback"}));
+}
+
+TEST_F(ViewStackTest, MissingTemplateLogsAndOpensNothing) {
+  testing_support::LogCapture log;
+  auto& stack = ContextManager::Instance();
+  stack.Push(Context("View/A"));
+  calls.clear();
+  stack.Push(Context("View/Missing"));
+  EXPECT_TRUE(log.Contains("View预设体为空，路径为: View/Missing"));
+  EXPECT_EQ(calls, (std::vector<std::string>{"A OnPause", "A OnResume"}));
+  EXPECT_EQ(stack.Count(), 1u);
+  stack.Pop();
+  stack.Push(Context("View/Missing"));
+  EXPECT_FALSE(stack.HaveActiveWindow());
+}
+
+TEST_F(ViewStackTest, PushingAgainWhileTheOldViewStillExistsMakesANewOne) {
+  auto& stack = ContextManager::Instance();
+  platform::GameObject* first = UIManager::Instance().GetSingleUI(Context("View/B")->ViewType());
+  auto again = Context("View/B");
+  stack.Push(again);
+  platform::GameObject* second = UIManager::Instance().GetSingleUI(again->ViewType());
+  EXPECT_NE(first, second);
+  EXPECT_EQ(root->transform().childCount(), 2);
+  // Keys differ even when the random suffixes happen to be equal.
+  UIType x("View/B", true), y("View/B", true);
+  y.randomString = x.randomString;
+  EXPECT_FALSE(x == y);
+  EXPECT_TRUE(UIType("View/B", false) == UIType("View/B", false));
+  EXPECT_EQ(x.Name(), "B");
+  EXPECT_EQ(x.ToString(), "path : View/B name : B");
+  EXPECT_LE(x.randomString.size(), 5u);
+}
+
+TEST_F(ViewStackTest, MaskClosesTheTopViewOnlyWhenAsked) {
+  auto& stack = ContextManager::Instance();
+  stack.Push(Context("View/A"));
+  auto* a = root->transform().GetChild(0)->gameObject().GetComponent<BaseView>();
+  ASSERT_NE(a->Mask(), nullptr);
+  EXPECT_EQ(a->Mask()->GetComponent<TouchToCloseMask>(), nullptr);
+  stack.Push(Context("View/Closable"));
+  auto* closable = root->transform().GetChild(1)->gameObject().GetComponent<BaseView>();
+  auto* touch = closable->Mask()->GetComponent<TouchToCloseMask>();
+  ASSERT_NE(touch, nullptr);
+  platform::PointerEventData tap;
+  touch->OnPointerClick(tap);
+  EXPECT_EQ(stack.Count(), 1u);
+  EXPECT_EQ(calls.back(), "A OnResume");
+}
+
+TEST_F(ViewStackTest, InitForgetsViewsAndClearsTheRoot) {
+  auto& stack = ContextManager::Instance();
+  stack.Push(Context("View/A"));
+  calls.clear();
+  UIManager::Instance().Init();
+  EXPECT_FALSE(stack.HaveActiveWindow());
+  EXPECT_TRUE(calls.empty());
+  Step();
+  EXPECT_EQ(root->transform().childCount(), 0);
+  EXPECT_EQ(UIManager::Instance().Canvas(), &root->transform());
+}
+
+}  // namespace
