@@ -1,0 +1,54 @@
+// pegdrop-art: draws every sprite of the catalogue into the generated asset folder, with a
+// manifest, and optionally a contact sheet of the whole set for review.
+
+#include <CLI/CLI.hpp>
+#include <cairo.h>
+
+#include <algorithm>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "ArtWriter.h"
+#include "Catalogue.h"
+#include "ContactSheet.h"
+#include "DrawerRegistry.h"
+
+int main(int argc, char** argv) {
+  CLI::App app{"Draws pegdrop's sprites and their manifest"};
+  std::string outDir;
+  std::string cataloguePath = PEGDROP_ART_CATALOGUE;
+  std::string contactSheet;
+  std::vector<std::string> groups;
+  bool list = false;
+  app.add_option("--out", outDir, "generated asset folder; sprites go to <DIR>/Sprites");
+  app.add_option("--catalogue", cataloguePath, "sprite list")->check(CLI::ExistingFile);
+  app.add_option("--contact-sheet", contactSheet, "also write one PNG showing every sprite with its name");
+  app.add_option("--group", groups, "only these groups (repeatable)");
+  app.add_flag("--list", list, "print the resource path of every sprite");
+  CLI11_PARSE(app, argc, argv);
+  if (outDir.empty() && contactSheet.empty() && !list) {
+    std::cerr << "pegdrop-art: nothing to do; give --out, --contact-sheet or --list\n";
+    return 2;
+  }
+
+  std::vector<RenderedSprite> sprites;
+  int status = 0;
+  try {
+    const Catalogue catalogue = Catalogue::Load(cataloguePath);
+    const DrawerRegistry registry = DrawerRegistry::Standard();
+    for (const SpriteEntry& entry : catalogue.Entries()) {
+      if (!groups.empty() && std::find(groups.begin(), groups.end(), entry.group) == groups.end()) continue;
+      if (list) std::cout << entry.ResourcePath() << '\n';
+      if (outDir.empty() && contactSheet.empty()) continue;
+      sprites.push_back({&entry, registry.Render(entry, catalogue.SourceName())});
+    }
+    if (!outDir.empty()) ArtWriter(outDir).Write(sprites);
+    if (!contactSheet.empty()) WriteContactSheet(sprites, contactSheet);
+  } catch (const std::exception& error) {
+    std::cerr << "pegdrop-art: " << error.what() << '\n';
+    status = 1;
+  }
+  for (auto& sprite : sprites) cairo_surface_destroy(sprite.surface);
+  return status;
+}
