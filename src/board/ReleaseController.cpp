@@ -1,7 +1,6 @@
 #include "board/ReleaseController.h"
 
 #include <algorithm>
-#include <cassert>
 #include <limits>
 
 #include "core/QvEventManager.h"
@@ -37,11 +36,11 @@ void AppendRepeated(std::vector<T>& list, const T& value, int times) {
 ReleaseController& ReleaseController::Instance() {
   // Never destroyed: it stays subscribed to the bus for the whole process.
   static ReleaseController* instance = [] {
+    // The table package is loaded first; without it there is no player to decide for.
     GameData& data = GameData::Instance();
-    assert(!data.profileList.empty() && !data.globalConfigDataList.empty() && "the table package is loaded first");
-    return new ReleaseController(data.profileList[0], RowPointers(data.releaseDataList),
+    return new ReleaseController(data.profileList.at(0), RowPointers(data.releaseDataList),
                                  RowPointers(data.wheelDataList), RowPointers(data.slotDataList),
-                                 data.globalConfigDataList[0]);
+                                 data.globalConfigDataList.at(0));
   }();
   return *instance;
 }
