@@ -15,11 +15,12 @@ nlohmann::json ManifestEntry(const SpriteEntry& e) {
   j["width"] = e.width;
   j["height"] = e.height;
   // Pivot as a fraction of the size, measured from the bottom-left corner.
-  j["pivot"] = {{"x", e.pivotX}, {"y", e.pivotY}};
+  j["pivot"] = nlohmann::json::array({e.pivotX, e.pivotY});
   j["pixelsPerUnit"] = kPixelsPerUnit;
   if (e.border) {
     const auto& b = *e.border;
-    j["border"] = {{"left", b[0]}, {"bottom", b[1]}, {"right", b[2]}, {"top", b[3]}};
+    // Left, bottom, right, top, in pixels.
+    j["border"] = nlohmann::json::array({b[0], b[1], b[2], b[3]});
   }
   return j;
 }

@@ -3,6 +3,8 @@
 // pictures, bubbles, the eight-slot wheel, its slots, selector and lights).
 
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "DrawerRegistry.h"
 #include "Icons.h"
@@ -173,6 +175,31 @@ void LotteryPicture(Painter& p, const std::string& kind, double cx, double cy, d
       p.Circle(cx + b[0] * s, cy + b[1] * s, s * 0.045);
       p.Fill(Rgba::Hex(static_cast<uint32_t>(b[2])));
     }
+  } else if (kind == "earbuds") {
+    p.RoundedRect(cx - s * 0.36, cy - s * 0.05, s * 0.72, s * 0.4, s * 0.18);
+    p.FillVertical(colours::White, Rgba::Hex(0xc9cfdc), cy - s * 0.05, cy + s * 0.35, true);
+    p.Stroke(Rgba::Hex(0x6a708a), 3);
+    p.RoundedRect(cx - s * 0.3, cy - s * 0.02, s * 0.6, s * 0.06, s * 0.03);
+    p.Fill(Rgba::Hex(0x8a90a8));
+    for (int side = -1; side <= 1; side += 2) {
+      p.With(cx + side * s * 0.17, cy - s * 0.22, side * 15, 1, [&] {
+        p.Circle(0, 0, s * 0.12);
+        p.FillVertical(colours::White, Rgba::Hex(0xc9cfdc), -s * 0.12, s * 0.12, true);
+        p.Stroke(Rgba::Hex(0x6a708a), 3);
+        p.RoundedRect(-s * 0.04, s * 0.04, s * 0.08, s * 0.2, s * 0.04);
+        p.Fill(colours::White, true);
+        p.Stroke(Rgba::Hex(0x6a708a), 2.5);
+      });
+    }
+  } else if (kind == "speaker") {
+    p.GlossyBox(cx - s * 0.26, cy - s * 0.4, s * 0.52, s * 0.8, s * 0.1, Rgba::Hex(0x5fd3ff), Rgba::Hex(0x1f6fe8), colours::White, 3, false);
+    for (const auto& [y, r] : std::vector<std::pair<double, double>>{{-0.2, 0.1}, {0.13, 0.17}}) {
+      p.Circle(cx, cy + y * s, r * s);
+      p.FillRadial(cx, cy + y * s, r * s, {{0, Rgba::Hex(0x5a5a7a)}, {0.7, Rgba::Hex(0x1a1a2a)}, {1, Rgba::Hex(0x3a3a5a)}}, true);
+      p.Stroke(colours::White.WithAlpha(0.8), 2.5);
+    }
+  } else if (kind == "clover") {
+    Clover(p, cx, cy, s * 0.9);
   } else if (kind == "coins") {
     CoinPile(p, cx, cy, s);
   } else if (kind == "gift_card") {

@@ -286,17 +286,91 @@ void Blueberry(Painter& p, double cx, double cy, double u) {
   }
 }
 
-void Raspberry(Painter& p, double cx, double cy, double u) {
+// Raspberries and blackberries: a cone of small drupes under a green calyx.
+void Drupes(Painter& p, double cx, double cy, double u, const Rgba& light, const Rgba& dark) {
   const Points drupes = {{-0.3, -0.35}, {0.0, -0.4}, {0.3, -0.35}, {-0.5, -0.05}, {-0.17, -0.08}, {0.17, -0.08}, {0.5, -0.05},
                          {-0.35, 0.25}, {0, 0.22}, {0.35, 0.25}, {-0.15, 0.52}, {0.15, 0.52}, {0, 0.76}};
   for (const auto& [x, y] : drupes) {
     p.Circle(cx + x * u, cy + y * u, u * 0.2);
-    Shade(p, cx + x * u, cy + y * u, u * 0.2, Rgba::Hex(0xff5a9a), Rgba::Hex(0xb0003a));
+    Shade(p, cx + x * u, cy + y * u, u * 0.2, light, dark);
     Highlight(p, cx + (x - 0.06) * u, cy + (y - 0.06) * u, u * 0.04, u * 0.05);
   }
   p.Star(cx, cy - u * 0.6, u * 0.38, u * 0.14, 5);
   p.FillVertical(Rgba::Hex(0x7ae05a), Rgba::Hex(0x2a8a20), cy - u * 0.98, cy - u * 0.3, true);
   p.Stroke(Rgba::Hex(0x1a5a10), Line(u));
+}
+
+void Raspberry(Painter& p, double cx, double cy, double u) { Drupes(p, cx, cy, u, Rgba::Hex(0xff5a9a), Rgba::Hex(0xb0003a)); }
+
+void Blackberry(Painter& p, double cx, double cy, double u) { Drupes(p, cx, cy, u, Rgba::Hex(0x7a4aa8), Rgba::Hex(0x1a0a2a)); }
+
+void Cranberry(Painter& p, double cx, double cy, double u) {
+  Leaf(p, cx - u * 0.05, cy - u * 0.45, u * 0.7, -60);
+  Leaf(p, cx + u * 0.05, cy - u * 0.45, u * 0.6, -120);
+  const double berries[][4] = {{-0.42, 0.1, 0.34, -20}, {0.4, 0.05, 0.32, 25}, {0.0, 0.45, 0.36, 0}};
+  for (const auto& b : berries) {
+    p.With(cx + b[0] * u, cy + b[1] * u, b[3], 1, [&] {
+      p.Ellipse(0, 0, u * b[2], u * b[2] * 0.85);
+      Shade(p, 0, 0, u * b[2], Rgba::Hex(0xff3a4a), Rgba::Hex(0x7a0014));
+      Highlight(p, -u * b[2] * 0.35, -u * b[2] * 0.3, u * b[2] * 0.25, u * b[2] * 0.15);
+    });
+  }
+}
+
+void Durian(Painter& p, double cx, double cy, double u) {
+  cairo_new_path(p.Cr());
+  const int spikes = 22;
+  for (int i = 0; i < spikes * 2; ++i) {
+    const double a = i * kPi / spikes;
+    const double r = (i % 2 == 0) ? 0.92 : 0.76;
+    const double x = cx + std::cos(a) * r * u * 0.86, y = cy + u * 0.06 + std::sin(a) * r * u;
+    i == 0 ? cairo_move_to(p.Cr(), x, y) : cairo_line_to(p.Cr(), x, y);
+  }
+  cairo_close_path(p.Cr());
+  Shade(p, cx, cy, u, Rgba::Hex(0xd8e86a), Rgba::Hex(0x6a8a1a));
+  for (int i = 0; i < 12; ++i) {
+    const double x = cx + ((i % 4) - 1.5) * u * 0.36, y = cy + ((i / 4) - 1) * u * 0.42 + ((i % 2) ? u * 0.1 : 0);
+    p.Polygon({{x, y - u * 0.12}, {x + u * 0.09, y + u * 0.06}, {x - u * 0.09, y + u * 0.06}});
+    p.Fill(Rgba::Hex(0x8aa82a), true);
+    p.Stroke(Rgba::Hex(0x4a6010), std::max(1.0, u * 0.02));
+  }
+  Stem(p, cx, cy - u * 0.74, cx + u * 0.06, cy - u * 0.98, u);
+}
+
+void Guava(Painter& p, double cx, double cy, double u) {
+  p.Circle(cx + u * 0.12, cy - u * 0.08, u * 0.72);
+  Shade(p, cx + u * 0.12, cy - u * 0.08, u * 0.72, Rgba::Hex(0xc8f06a), Rgba::Hex(0x5a9a20));
+  // A cut half in front shows the pink flesh.
+  p.Circle(cx - u * 0.22, cy + u * 0.28, u * 0.58);
+  p.Fill(Rgba::Hex(0x8ad03a), true);
+  p.Stroke(Rgba::Hex(0x2a5a10), Line(u));
+  p.Circle(cx - u * 0.22, cy + u * 0.28, u * 0.5);
+  p.FillRadial(cx - u * 0.22, cy + u * 0.28, u * 0.5, {{0, Rgba::Hex(0xffb0c0)}, {1, Rgba::Hex(0xff5a7a)}});
+  for (int i = 0; i < 10; ++i) {
+    const double a = i * 2 * kPi / 10;
+    p.Circle(cx - u * 0.22 + std::cos(a) * u * 0.22, cy + u * 0.28 + std::sin(a) * u * 0.22, u * 0.045);
+    p.Fill(Rgba::Hex(0xfff0c0));
+  }
+  Leaf(p, cx + u * 0.2, cy - u * 0.75, u * 0.55, -30);
+}
+
+void Lychee(Painter& p, double cx, double cy, double u) {
+  p.Circle(cx, cy + u * 0.05, u * 0.8);
+  Shade(p, cx, cy, u * 0.85, Rgba::Hex(0xff6a6a), Rgba::Hex(0x9a1020));
+  for (int row = -3; row <= 3; ++row) {
+    for (int col = -3; col <= 3; ++col) {
+      const double x = cx + col * u * 0.22 + (row % 2 ? u * 0.11 : 0), y = cy + u * 0.05 + row * u * 0.2;
+      if ((x - cx) * (x - cx) + (y - cy - u * 0.05) * (y - cy - u * 0.05) > u * u * 0.5) continue;
+      p.Circle(x, y, u * 0.05);
+      p.Fill(Rgba::Hex(0x7a0010, 0.5));
+    }
+  }
+  // Peeled at the front: white translucent flesh.
+  p.Ellipse(cx + u * 0.2, cy + u * 0.25, u * 0.42, u * 0.38);
+  p.FillRadial(cx + u * 0.2, cy + u * 0.25, u * 0.42, {{0, colours::White}, {1, Rgba::Hex(0xe8e0d8)}}, true, cx + u * 0.05, cy + u * 0.1);
+  p.Stroke(Rgba::Hex(0x9a1020), Line(u));
+  Stem(p, cx, cy - u * 0.74, cx + u * 0.05, cy - u * 0.98, u);
+  Leaf(p, cx + u * 0.03, cy - u * 0.88, u * 0.5, -15);
 }
 
 void Lime(Painter& p, double cx, double cy, double u) {
@@ -435,13 +509,14 @@ using FruitDrawer = void (*)(Painter&, double, double, double);
 
 const std::vector<std::pair<std::string, FruitDrawer>>& Fruits() {
   static const std::vector<std::pair<std::string, FruitDrawer>> fruits = {
-      {"apple", Apple},        {"banana", Banana},         {"cherry", Cherry},         {"grape", Grape},
-      {"lemon", Lemon},        {"orange", Orange},         {"pear", Pear},             {"peach", Peach},
-      {"pineapple", Pineapple}, {"strawberry", Strawberry}, {"watermelon", Watermelon}, {"kiwi", Kiwi},
-      {"mango", Mango},        {"coconut", Coconut},       {"plum", Plum},             {"blueberry", Blueberry},
-      {"raspberry", Raspberry}, {"lime", Lime},            {"pomegranate", Pomegranate}, {"papaya", Papaya},
-      {"apricot", Apricot},    {"fig", Fig},               {"dragon_fruit", DragonFruit}, {"avocado", Avocado},
-      {"melon", Melon},        {"passion_fruit", PassionFruit}};
+      {"apple", Apple},           {"apricot", Apricot},     {"avocado", Avocado},         {"banana", Banana},
+      {"blackberry", Blackberry}, {"blueberry", Blueberry}, {"cherry", Cherry},           {"coconut", Coconut},
+      {"cranberry", Cranberry},   {"dragonfruit", DragonFruit}, {"durian", Durian},       {"fig", Fig},
+      {"grape", Grape},           {"guava", Guava},         {"kiwi", Kiwi},               {"lemon", Lemon},
+      {"lime", Lime},             {"lychee", Lychee},       {"mango", Mango},             {"melon", Melon},
+      {"orange", Orange},         {"papaya", Papaya},       {"peach", Peach},             {"pear", Pear},
+      {"pineapple", Pineapple},   {"strawberry", Strawberry}, {"watermelon", Watermelon}, {"plum", Plum},
+      {"raspberry", Raspberry},   {"pomegranate", Pomegranate}, {"passionfruit", PassionFruit}};
   return fruits;
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-// The 26 collectible fruits, each drawn as its own picture. Other pictures (the flying box prize,
+// The collectible fruits, each drawn as its own picture, named by the fruit table's ids. Other pictures (the flying box prize,
 // the cash-out fruit icon) reuse them.
 
 #include <string>

@@ -192,3 +192,21 @@ void GoldenEgg(Painter& p, double cx, double cy, double w, double h, int crackLe
     p.Stroke(Rgba::Hex(0x5a2a00), std::max(2.0, w * 0.03));
   }
 }
+
+void Clover(Painter& p, double cx, double cy, double s) {
+  for (int i = 0; i < 4; ++i) {
+    p.With(cx, cy - s * 0.05, 45 + i * 90, 1, [&] {
+      cairo_new_path(p.Cr());
+      cairo_move_to(p.Cr(), 0, 0);
+      cairo_curve_to(p.Cr(), -s * 0.32, -s * 0.1, -s * 0.2, -s * 0.42, 0, -s * 0.28);
+      cairo_curve_to(p.Cr(), s * 0.2, -s * 0.42, s * 0.32, -s * 0.1, 0, 0);
+      cairo_close_path(p.Cr());
+      p.FillVertical(Rgba::Hex(0x9af06a), Rgba::Hex(0x1f9a3a), -s * 0.4, 0, true);
+      p.Stroke(Rgba::Hex(0x0d5a1a), std::max(1.5, s * 0.02));
+    });
+  }
+  cairo_new_path(p.Cr());
+  cairo_move_to(p.Cr(), cx, cy - s * 0.05);
+  cairo_curve_to(p.Cr(), cx + s * 0.05, cy + s * 0.2, cx + s * 0.1, cy + s * 0.3, cx + s * 0.2, cy + s * 0.42);
+  p.Stroke(Rgba::Hex(0x1f7a2a), s * 0.05);
+}

@@ -1,6 +1,6 @@
 #pragma once
 // Composite pictures that several sprites share: gift cards, dice, coin piles, note stacks, ball
-// piles, the 777 mark, sparkles, jigsaw outlines, the golden egg.
+// piles, the 777 mark, sparkles, jigsaw outlines, the golden egg, the four-leaf clover.
 
 #include "Painter.h"
 
@@ -19,3 +19,5 @@ void JigsawPath(Painter& p, double x, double y, double size);
 // The golden egg of the egg game; crackLevel 0 whole, 1 cracked.
 void GoldenEgg(Painter& p, double cx, double cy, double w, double h, int crackLevel);
 void EggPath(Painter& p, double cx, double cy, double w, double h);
+// A four-leaf clover, the picture of luck without a prize.
+void Clover(Painter& p, double cx, double cy, double s);

@@ -32,8 +32,8 @@ void Bulbs(Painter& p, double cx, double cy, double r, double bulb, int lit) {
     const double a = -kPi / 2 + i * 2 * kPi / kBulbs + kPi / kBulbs;
     const double x = cx + std::cos(a) * r, y = cy + std::sin(a) * r;
     const bool on = lit < 0 ? false : (i % 2 == lit);
-    if (on) p.Glow(x, y, bulb * 2.6, Rgba::Hex(0xfff3a0, 0.9));
-    p.Sphere(x, y, bulb, on ? colours::White : Rgba::Hex(0xfff0c0), on ? Rgba::Hex(0xffd23a) : Rgba::Hex(0xc28a3a),
+    if (on) p.Glow(x, y, bulb * 3.2, Rgba::Hex(0xfffbd0, 1.0));
+    p.Sphere(x, y, bulb, on ? colours::White : Rgba::Hex(0xf0c070), on ? Rgba::Hex(0xfff08a) : Rgba::Hex(0x9a5a10),
              Rgba::Hex(0x7a4a00), 1.5);
   }
 }
@@ -125,21 +125,7 @@ void WheelPrize(Painter& p, const SpriteEntry& e) {
   const double w = p.Width(), h = p.Height(), s = std::min(w, h), cx = w / 2, cy = h / 2;
   if (kind == "luck") {
     // No prize this time: a four-leaf clover for luck.
-    for (int i = 0; i < 4; ++i) {
-      p.With(cx, cy - s * 0.05, 45 + i * 90, 1, [&] {
-        cairo_new_path(p.Cr());
-        cairo_move_to(p.Cr(), 0, 0);
-        cairo_curve_to(p.Cr(), -s * 0.32, -s * 0.1, -s * 0.2, -s * 0.42, 0, -s * 0.28);
-        cairo_curve_to(p.Cr(), s * 0.2, -s * 0.42, s * 0.32, -s * 0.1, 0, 0);
-        cairo_close_path(p.Cr());
-        p.FillVertical(Rgba::Hex(0x9af06a), Rgba::Hex(0x1f9a3a), -s * 0.4, 0, true);
-        p.Stroke(Rgba::Hex(0x0d5a1a), 3);
-      });
-    }
-    cairo_new_path(p.Cr());
-    cairo_move_to(p.Cr(), cx, cy - s * 0.05);
-    cairo_curve_to(p.Cr(), cx + s * 0.05, cy + s * 0.2, cx + s * 0.1, cy + s * 0.3, cx + s * 0.2, cy + s * 0.42);
-    p.Stroke(Rgba::Hex(0x1f7a2a), s * 0.05);
+    Clover(p, cx, cy, s);
   } else if (kind == "coins") {
     CoinPile(p, cx, cy, s * 0.95);
   } else if (kind == "dollars") {

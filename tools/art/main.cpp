@@ -24,7 +24,7 @@ int main(int argc, char** argv) {
   app.add_option("--out", outDir, "generated asset folder; sprites go to <DIR>/Sprites");
   app.add_option("--catalogue", cataloguePath, "sprite list")->check(CLI::ExistingFile);
   app.add_option("--contact-sheet", contactSheet, "also write one PNG showing every sprite with its name");
-  app.add_option("--group", groups, "only these groups (repeatable)");
+  app.add_option("--group", groups, "limit the contact sheet and the list to these groups (repeatable)");
   app.add_flag("--list", list, "print the resource path of every sprite");
   CLI11_PARSE(app, argc, argv);
   if (outDir.empty() && contactSheet.empty() && !list) {
@@ -37,14 +37,24 @@ int main(int argc, char** argv) {
   try {
     const Catalogue catalogue = Catalogue::Load(cataloguePath);
     const DrawerRegistry registry = DrawerRegistry::Standard();
+    auto chosen = [&](const SpriteEntry& entry) {
+      return groups.empty() || std::find(groups.begin(), groups.end(), entry.group) != groups.end();
+    };
     for (const SpriteEntry& entry : catalogue.Entries()) {
-      if (!groups.empty() && std::find(groups.begin(), groups.end(), entry.group) == groups.end()) continue;
-      if (list) std::cout << entry.ResourcePath() << '\n';
-      if (outDir.empty() && contactSheet.empty()) continue;
-      sprites.push_back({&entry, registry.Render(entry, catalogue.SourceName())});
+      if (list && chosen(entry)) std::cout << entry.ResourcePath() << '\n';
+      // The asset folder always gets the whole set; --group only narrows the sheet and the list.
+      if (!outDir.empty() || (!contactSheet.empty() && chosen(entry))) {
+        sprites.push_back({&entry, registry.Render(entry, catalogue.SourceName())});
+      }
     }
     if (!outDir.empty()) ArtWriter(outDir).Write(sprites);
-    if (!contactSheet.empty()) WriteContactSheet(sprites, contactSheet);
+    if (!contactSheet.empty()) {
+      std::vector<RenderedSprite> shown;
+      for (const auto& sprite : sprites) {
+        if (chosen(*sprite.entry)) shown.push_back(sprite);
+      }
+      WriteContactSheet(shown, contactSheet);
+    }
   } catch (const std::exception& error) {
     std::cerr << "pegdrop-art: " << error.what() << '\n';
     status = 1;
