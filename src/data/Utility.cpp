@@ -16,13 +16,23 @@
 #include <stdexcept>
 #include <vector>
 
+#include "core/AudioManager.h"
 #include "core/QvGameData.h"
+#include "core/ResourceManager.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Clock.h"
 #include "platform/engine/Prefs.h"
+#include "platform/engine/RectTransform.h"
 #include "platform/engine/Settings.h"
+#include "platform/render/Camera.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/sdk/Analytics.h"
 #include "platform/sdk/OsBridge.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransformUtility.h"
+#include "platform/ui/Text.h"
 
 namespace QvGame {
 namespace {
@@ -354,6 +364,28 @@ bool Utility::IsBangScreen() {
   return static_cast<float>(platform::Screen::height) / static_cast<float>(platform::Screen::width) > 2.0f;
 }
 
+bool Utility::IsPointerOverUIObject(int fingerID) { return platform::EventSystem::current().IsPointerOverGameObject(); }
+
+float Utility::GetScreenWidthInWorld() {
+  const platform::Camera* camera = platform::Camera::main();
+  if (!camera) {
+    platform::Log::Error("GetScreenWidthInWorld: there is no main camera");
+    return 0;
+  }
+  return 2 * camera->orthographicSize * camera->aspect();
+}
+
+glm::vec2 Utility::GetScreenWidthLimit() {
+  const platform::Camera* camera = platform::Camera::main();
+  float x = camera ? camera->transform().position().x : 0;
+  float halfWidth = GetScreenWidthInWorld() / 2;
+  return {x - halfWidth, x + halfWidth};
+}
+
+bool Utility::RectTransformContainPoint(const platform::RectTransform& rect, glm::vec2 point) {
+  return platform::RectTransformUtility::RectangleContainsScreenPoint(rect, point, platform::Camera::main());
+}
+
 platform::GameObject* Utility::FindChildByName(platform::Transform* from, std::string_view name) {
   platform::GameObject* found = nullptr;
   if (from) FindChildByNameFrom(*from, name, found);
@@ -385,6 +417,66 @@ int2 Utility::SideOffset(Side side) {
     default: return {0, 0};
   }
 }
+
+void Utility::CoverParent(platform::RectTransform& rect, platform::Transform* parent) {
+  rect.SetParent(parent, false);
+  rect.anchorMin = {0, 0};
+  rect.anchorMax = {1, 1};
+  rect.set_offsetMax({5, 5});
+  rect.set_offsetMin({-5, -5});
+  rect.set_localPosition(glm::vec3(0));
+  rect.set_localScale(glm::vec3(1));
+  rect.SetAsLastSibling();
+}
+
+platform::GameObject* Utility::CreateUIMask(glm::vec4 color, platform::Transform* parent) {
+  platform::GameObject* mask = platform::GameObject::Create(kMaskName, parent, true);
+  auto* image = mask->AddComponent<platform::Image>();
+  image->color = color;
+  image->raycastTarget = true;
+  CoverParent(*mask->rectTransform(), parent);
+  return mask;
+}
+
+platform::GameObject* Utility::CreateLockLoading(platform::Transform* parent, glm::vec4 color) {
+  platform::GameObject* cover = ResourceManager::Instance().Get(kLockLoadingPath, true, 1);
+  if (!cover) {
+    platform::Log::Error("CreateLockLoading: the pool of \"{}\" gave no object", kLockLoadingPath);
+    return nullptr;
+  }
+  if (auto* image = cover->GetComponent<platform::Image>()) image->color = color;
+  if (platform::RectTransform* rect = cover->rectTransform())
+    CoverParent(*rect, parent);
+  else
+    platform::Log::Error("CreateLockLoading: \"{}\" is not an interface object", kLockLoadingPath);
+  return cover;
+}
+
+void Utility::SetUIEnable(platform::Transform* transform, bool enable) {
+  if (!transform) return;
+  static constexpr glm::vec4 kDark{0.4f, 0.4f, 0.4f, 1.0f};
+  auto apply = [enable](glm::vec4& color) { color = enable ? glm::vec4(1.0f) : color * kDark; };
+  platform::GameObject& root = transform->gameObject();
+  for (auto* sprite : root.GetComponentsInChildren<platform::SpriteRenderer>()) apply(sprite->color);
+  for (auto* image : root.GetComponentsInChildren<platform::Image>()) apply(image->color);
+  for (auto* text : root.GetComponentsInChildren<platform::Text>()) apply(text->color);
+  if (auto* button = root.GetComponent<platform::Button>()) button->set_enabled(enable);
+  if (auto* button = root.GetComponentInChildren<platform::Button>()) button->set_enabled(enable);
+}
+
+void Utility::CommonSetButtonClick(platform::Button* button, std::function<void()> action, bool isRemoveOtherAction) {
+  if (!button) {
+    platform::Log::Error("CommonSetButtonClick: no button");
+    return;
+  }
+  if (isRemoveOtherAction) button->onClick.RemoveAllListeners();
+  button->onClick.AddListener([action = std::move(action)] {
+    if (AudioManager* audio = AudioManager::Instance()) audio->PlayTone(kButtonClickTone);
+    if (action) action();
+  });
+}
+
+void Utility::MakeToast(const std::string& msg) { platform::OsBridge::MakeToast(msg); }
 
 int2 operator+(int2 a, Side side) { return a + Utility::SideOffset(side); }
 int2 operator-(int2 a, Side side) { return a - Utility::SideOffset(side); }

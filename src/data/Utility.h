@@ -2,6 +2,8 @@
 // The framework's static helpers: hashing and the table cipher, money and time formatting, random
 // draws, scene-tree searches, and the few calls into the system and the store that views need.
 #include <cstdint>
+#include <functional>
+#include <glm/glm.hpp>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <span>
@@ -17,6 +19,11 @@
 #include "platform/engine/Ref.h"
 #include "platform/engine/Transform.h"
 
+namespace platform {
+class Button;
+class RectTransform;
+}  // namespace platform
+
 namespace QvGame {
 
 struct PluginManagerConfig;
@@ -29,6 +36,9 @@ class Utility {
   static constexpr const char* kStoreDetailsUrlSetting = "storeDetailsUrl";
   // Preference that the rating prompt reads: 0 once the player has been sent to the store.
   static constexpr const char* kAllowRateKey = "allow_rate";
+  static constexpr const char* kMaskName = "mask";
+  static constexpr const char* kLockLoadingPath = "Prefab/lock_loading";
+  static constexpr const char* kButtonClickTone = "button_click";
 
   // The table package key (32 ASCII characters), from the settings key "dataKey".
   static std::string DataKey();
@@ -82,8 +92,17 @@ class Utility {
 
   // --- screen and scene tree ---
 
+  // Whether the pointer is over an interface target this frame. The desktop has one pointer, so
+  // every finger id asks about it.
+  static bool IsPointerOverUIObject(int fingerID);
   // A tall screen (height / width above 2) whose top has a notch area.
   static bool IsBangScreen();
+  // The width the main camera sees, in world units; 0 (and an error line) without a camera.
+  static float GetScreenWidthInWorld();
+  // The world x of the left and right screen edges seen by the main camera.
+  static glm::vec2 GetScreenWidthLimit();
+  // Whether a screen point (pixels, origin bottom left) falls in rect, seen through the main camera.
+  static bool RectTransformContainPoint(const platform::RectTransform& rect, glm::vec2 point);
   // Depth first, pre-order, from itself, inactive objects included: the first object named name.
   static platform::GameObject* FindChildByName(platform::Transform* from, std::string_view name);
   // As FindChildByName, logging an error when nothing is found.
@@ -103,6 +122,22 @@ class Utility {
   }
   // The unit step towards side; (0, 0) for Side::Null.
   static int2 SideOffset(Side side);
+
+  // --- interface helpers ---
+
+  // A new object "mask" covering parent 5 units beyond each edge, last among its siblings, with an
+  // image of color that catches every touch under it.
+  static platform::GameObject* CreateUIMask(glm::vec4 color, platform::Transform* parent);
+  // The same cover, taken from the pool of "Prefab/lock_loading"; null when the pool has none.
+  static platform::GameObject* CreateLockLoading(platform::Transform* parent, glm::vec4 color);
+  // Every sprite, image and text under transform back to white, or darkened; the button on
+  // transform and the first one below it enabled or disabled with them.
+  static void SetUIEnable(platform::Transform* transform, bool enable);
+  // A click on button plays "button_click" and then runs action (when set); with
+  // isRemoveOtherAction the button's earlier listeners go first.
+  static void CommonSetButtonClick(platform::Button* button, std::function<void()> action, bool isRemoveOtherAction);
+  // A long toast with msg.
+  static void MakeToast(const std::string& msg);
 
   // --- store, mail and addresses ---
 
@@ -125,6 +160,8 @@ class Utility {
   // The unqualified name of a type, for log lines ("Image").
   static std::string TypeName(const std::type_info& type);
   static void LogComponentMissing(const std::type_info& type, std::string_view name);
+  // Stretches rect over parent, 5 units beyond each edge, as the last sibling.
+  static void CoverParent(platform::RectTransform& rect, platform::Transform* parent);
   // Opens an address of the configuration asset's plug-in section, logging what is missing.
   static void OpenConfiguredAddress(std::string PluginManagerConfig::*address, const char* fieldName);
 };

@@ -15,15 +15,27 @@
 #include <thread>
 #include <vector>
 
+#include "core/AudioManager.h"
+#include "core/PoolObject.h"
 #include "core/QvGameData.h"
+#include "core/ResourceManager.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Clock.h"
 #include "platform/engine/Files.h"
 #include "platform/engine/Prefs.h"
 #include "platform/engine/Random.h"
+#include "platform/engine/RectTransform.h"
+#include "platform/engine/Resources.h"
+#include "platform/engine/SceneManager.h"
 #include "platform/engine/Settings.h"
+#include "platform/engine/Time.h"
+#include "platform/render/Camera.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/sdk/Analytics.h"
 #include "platform/sdk/OsBridge.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 #include "support/EngineFixture.h"
 
 using namespace QvGame;
@@ -499,6 +511,165 @@ TEST_F(UtilityEngineTest, LogEventAppendsJsonLines) {
   EXPECT_EQ(b["time"], wall.UnixSeconds());
   EXPECT_EQ(b["event"], "kc_android");
   EXPECT_FALSE(b.contains("params"));
+}
+
+// --- camera and interface helpers ---
+
+TEST_F(UtilityEngineTest, ScreenWidthInWorldFollowsTheMainCamera) {
+  testing_support::LogCapture log;
+  EXPECT_EQ(Utility::GetScreenWidthInWorld(), 0.0f);
+  EXPECT_TRUE(log.Contains("GetScreenWidthInWorld: there is no main camera"));
+
+  GameObject* cameraObject = GameObject::Create("Main Camera");
+  cameraObject->set_tag("MainCamera");
+  auto* camera = cameraObject->AddComponent<platform::Camera>();
+  camera->orthographicSize = 8;
+  cameraObject->transform().set_position({2, 1, -10});
+  platform::Screen::width = 1080;
+  platform::Screen::height = 1920;
+  EXPECT_FLOAT_EQ(Utility::GetScreenWidthInWorld(), 9.0f);  // 2 x 8 x 1080 / 1920
+  glm::vec2 limits = Utility::GetScreenWidthLimit();
+  EXPECT_FLOAT_EQ(limits.x, -2.5f);
+  EXPECT_FLOAT_EQ(limits.y, 6.5f);
+}
+
+GameObject* MakePanel(glm::vec2 size) {
+  GameObject* panel = GameObject::Create("panel", nullptr, true);
+  panel->rectTransform()->sizeDelta = size;
+  GameObject::Create("first", &panel->transform(), true);
+  GameObject::Create("second", &panel->transform(), true);
+  return panel;
+}
+
+// The cover lies over parent 5 units beyond each edge, centred, unscaled, as the last child.
+void ExpectCovers(GameObject& cover, GameObject& parent) {
+  platform::RectTransform* rect = cover.rectTransform();
+  ASSERT_NE(rect, nullptr);
+  EXPECT_EQ(rect->parent(), &parent.transform());
+  EXPECT_EQ(rect->GetSiblingIndex(), parent.transform().childCount() - 1);
+  EXPECT_EQ(rect->anchorMin, glm::vec2(0, 0));
+  EXPECT_EQ(rect->anchorMax, glm::vec2(1, 1));
+  EXPECT_EQ(rect->offsetMin(), glm::vec2(-5, -5));
+  EXPECT_EQ(rect->offsetMax(), glm::vec2(5, 5));
+  EXPECT_EQ(rect->localPosition(), glm::vec3(0));
+  EXPECT_EQ(rect->localScale(), glm::vec3(1));
+  platform::Rect parentRect = parent.rectTransform()->rect();
+  EXPECT_FLOAT_EQ(rect->rect().width, parentRect.width + 10);
+  EXPECT_FLOAT_EQ(rect->rect().height, parentRect.height + 10);
+}
+
+TEST_F(UtilityEngineTest, CreateUIMaskCoversItsParent) {
+  GameObject* panel = MakePanel({300, 200});
+  const glm::vec4 color{0, 0, 0, 0.5f};
+  GameObject* mask = Utility::CreateUIMask(color, &panel->transform());
+  ASSERT_NE(mask, nullptr);
+  EXPECT_EQ(mask->name(), "mask");
+  ExpectCovers(*mask, *panel);
+  auto* image = mask->GetComponent<platform::Image>();
+  ASSERT_NE(image, nullptr);
+  EXPECT_EQ(image->color, color);
+  EXPECT_TRUE(image->raycastTarget);
+}
+
+TEST_F(UtilityEngineTest, CreateLockLoadingTakesItsCoverFromThePool) {
+  auto assets = testing_support::MakeTempFolder("pegdrop-assets");
+  std::filesystem::create_directories(assets / "Prefab");
+  std::ofstream(assets / "Prefab" / "lock_loading.json")
+      << R"({"name": "lock_loading", "rect": {}})";
+  platform::Resources::SetSearchPaths({assets, PEGDROP_GENERATED_ASSETS_DIR, PEGDROP_ASSETS_DIR});
+
+  GameObject* panel = MakePanel({400, 100});
+  const glm::vec4 color{0.1f, 0.2f, 0.3f, 0.6f};
+  GameObject* cover = Utility::CreateLockLoading(&panel->transform(), color);
+  ASSERT_NE(cover, nullptr);
+  EXPECT_NE(cover->GetComponent<PoolObject>(), nullptr);
+  ExpectCovers(*cover, *panel);
+
+  platform::Resources::SetSearchPaths({PEGDROP_GENERATED_ASSETS_DIR, PEGDROP_ASSETS_DIR});
+  ResourceManager::Instance().ClearPool();
+  std::filesystem::remove_all(assets);
+}
+
+TEST_F(UtilityEngineTest, SetUIEnableDarkensAndRestores) {
+  GameObject* root = GameObject::Create("root", nullptr, true);
+  auto* ownButton = root->AddComponent<platform::Button>();
+  auto* image = root->AddComponent<platform::Image>();
+  image->color = {1, 0.5f, 1, 1};
+  GameObject* child = GameObject::Create("label", &root->transform(), true);
+  auto* text = child->AddComponent<platform::Text>();
+  text->color = {0.5f, 0.5f, 0.5f, 0.5f};
+  GameObject* world = GameObject::Create("sprite", &root->transform());
+  auto* sprite = world->AddComponent<platform::SpriteRenderer>();
+
+  Utility::SetUIEnable(&root->transform(), false);
+  EXPECT_EQ(image->color, glm::vec4(0.4f, 0.2f, 0.4f, 1));
+  EXPECT_EQ(text->color, glm::vec4(0.2f, 0.2f, 0.2f, 0.5f));
+  EXPECT_EQ(sprite->color, glm::vec4(0.4f, 0.4f, 0.4f, 1));
+  EXPECT_FALSE(ownButton->enabled());
+
+  Utility::SetUIEnable(&root->transform(), true);
+  EXPECT_EQ(image->color, glm::vec4(1));
+  EXPECT_EQ(text->color, glm::vec4(1));
+  EXPECT_EQ(sprite->color, glm::vec4(1));
+  EXPECT_TRUE(ownButton->enabled());
+
+  // Without a button of its own, the first button below it follows.
+  GameObject* holder = GameObject::Create("holder", nullptr, true);
+  GameObject* inner = GameObject::Create("inner", &holder->transform(), true);
+  auto* innerButton = inner->AddComponent<platform::Button>();
+  Utility::SetUIEnable(&holder->transform(), false);
+  EXPECT_FALSE(innerButton->enabled());
+}
+
+TEST_F(UtilityEngineTest, CommonSetButtonClickPlaysTheClickThenRunsTheAction) {
+  GameObject* host = GameObject::Create("audio");
+  AudioManager* audio = host->AddComponent<AudioManager>();
+  auto* button = GameObject::Create("button", nullptr, true)->AddComponent<platform::Button>();
+  std::vector<std::string> calls;
+  button->onClick.AddListener([&] { calls.push_back("earlier"); });
+
+  testing_support::LogCapture log;
+  Utility::CommonSetButtonClick(button, [&] { calls.push_back("action"); }, false);
+  button->onClick.Invoke();
+  EXPECT_EQ(calls, (std::vector<std::string>{"earlier", "action"}));
+  // The tone was asked for: queued when the clip exists, reported missing when it does not.
+  EXPECT_TRUE(audio->QueuedToneCount() == 1 || log.Contains("音效不存在: button_click"));
+
+  calls.clear();
+  Utility::CommonSetButtonClick(button, [&] { calls.push_back("only"); }, true);
+  button->onClick.Invoke();
+  EXPECT_EQ(calls, std::vector<std::string>{"only"});
+
+  // No action: the click still sounds and nothing fails.
+  Utility::CommonSetButtonClick(button, nullptr, true);
+  button->onClick.Invoke();
+  EXPECT_EQ(button->onClick.GetListenerCount(), 1);
+}
+
+// The toasts standing in the persistent scene, by their text.
+std::vector<std::string> ShownToasts() {
+  std::vector<std::string> texts;
+  for (GameObject* root : platform::SceneManager::Instance().PersistentScene().GetRootGameObjects())
+    if (root->name() == platform::OsBridge::kToastObjectName && !root->IsDestroyed())
+      if (auto* text = root->GetComponentInChildren<platform::Text>()) texts.push_back(text->text);
+  return texts;
+}
+
+TEST_F(UtilityEngineTest, ToastShowsForALongToastOfRealTimeAndIsReplacedByTheNext) {
+  Utility::MakeToast("Thanks for rating!");
+  EXPECT_EQ(ShownToasts(), std::vector<std::string>{"Thanks for rating!"});
+  Step();
+  Utility::MakeToast("谢谢");
+  Step();
+  EXPECT_EQ(ShownToasts(), std::vector<std::string>{"谢谢"});
+
+  // A paused game does not hold the toast: it counts real time.
+  platform::Time::timeScale = 0;
+  StepSeconds(3.0);
+  EXPECT_EQ(ShownToasts().size(), 1u);
+  StepSeconds(0.6);
+  EXPECT_TRUE(ShownToasts().empty());
+  platform::Time::timeScale = 1;
 }
 
 }  // namespace

@@ -6,7 +6,15 @@
 #include <cstring>
 #include <vector>
 
+#include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/RectTransform.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/engine/Time.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasScaler.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 
 extern char** environ;
 
@@ -29,7 +37,63 @@ void ReapFinished() {
   std::erase_if(Started(), [](pid_t pid) { return ::waitpid(pid, nullptr, WNOHANG) != 0; });
 }
 
+// Counts the toast's time down in real time, so a paused game still clears it, then removes it.
+class ToastOverlay final : public Behaviour {
+ public:
+  float remaining = OsBridge::kLongToastSeconds;
+  void Update() override {
+    remaining -= Time::unscaledDeltaTime;
+    if (remaining <= 0) Object::Destroy(gameObject());
+  }
+};
+
+Ref<GameObject>& ShownToast() {
+  static Ref<GameObject> shown;
+  return shown;
+}
+
+// Interface units of the reference resolution.
+constexpr float kToastMaxTextWidth = 860;
+constexpr glm::vec2 kToastPadding{48, 28};
+constexpr int kToastFontSize = 40;
+constexpr float kToastHeightFromBottom = 0.12f;  // share of the screen height
+constexpr int kToastSortingOrder = 32767;       // above every canvas of the game
+
 }  // namespace
+
+void OsBridge::MakeToast(const std::string& message) {
+  Log::Info("toast: {}", message);
+  if (ShownToast()) Object::Destroy(*ShownToast());
+
+  GameObject* root = GameObject::Create(kToastObjectName, nullptr, true);
+  SceneManager::Instance().DontDestroyOnLoad(*root);
+  auto* canvas = root->AddComponent<Canvas>();
+  canvas->sortingOrder = kToastSortingOrder;
+  root->AddComponent<CanvasScaler>();
+  root->AddComponent<ToastOverlay>();
+
+  GameObject* panel = GameObject::Create("bg", &root->transform(), true);
+  GameObject* label = GameObject::Create("text", &panel->transform(), true);
+  auto* text = label->AddComponent<Text>();
+  text->text = message;
+  text->fontSize = kToastFontSize;
+  text->color = {1, 1, 1, 1};
+  text->alignment = TextAnchor::MiddleCenter;
+  text->raycastTarget = false;
+  RectTransform* textRect = label->rectTransform();
+  textRect->sizeDelta = {std::min(text->preferredWidth(), kToastMaxTextWidth), 0};
+  textRect->sizeDelta.y = text->preferredHeight();
+
+  auto* background = panel->AddComponent<Image>();
+  background->color = {0.12f, 0.12f, 0.12f, 0.88f};
+  background->raycastTarget = false;
+  RectTransform* panelRect = panel->rectTransform();
+  panelRect->anchorMin = panelRect->anchorMax = {0.5f, kToastHeightFromBottom};
+  panelRect->anchoredPosition = {0, 0};
+  panelRect->sizeDelta = textRect->sizeDelta + 2.0f * kToastPadding;
+
+  ShownToast() = root;
+}
 
 bool OsBridge::OpenURL(const std::string& url) {
   if (url.empty()) {

@@ -1,6 +1,7 @@
 #pragma once
 // Calls into the host system. Addresses (web pages, the store page, "mailto:") open with the
-// desktop's default handler through xdg-open, started directly, never through a shell.
+// desktop's default handler through xdg-open, started directly, never through a shell. Toasts,
+// which the desktop has no system form of, are drawn by the engine over everything.
 #include <functional>
 #include <string>
 
@@ -16,6 +17,12 @@ class OsBridge {
 
   // Replaces the opener, so tests can record addresses; an empty function restores xdg-open.
   static void SetUrlOpener(UrlOpener opener);
+
+  static constexpr const char* kToastObjectName = "SystemToast";
+  static constexpr float kLongToastSeconds = 3.5f;
+  // Shows message near the bottom of the screen for a long toast's time of real time, above
+  // every canvas and without catching touches; a new toast replaces the one showing.
+  static void MakeToast(const std::string& message);
 
  private:
   static bool SpawnXdgOpen(const std::string& url);
