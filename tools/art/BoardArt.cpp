@@ -103,7 +103,7 @@ void Box(Painter& p, const SpriteEntry& e) {
   };
   p.Shadow(cup, 5, 0, 5, colours::Black.WithAlpha(0.45));
   cup(p);
-  p.FillVertical(base.Shade(0.3), base.Shade(-0.28), y, y + bh, true);
+  p.FillVertical(base.Shade(0.12), base.Shade(-0.38), y, y + bh, true);
   p.Stroke(colours::White, 4);
   // The opening: a dark inner back wall with a bright lip.
   p.Ellipse(w / 2, y + 6, bw / 2 - 4, 10);
@@ -112,8 +112,8 @@ void Box(Painter& p, const SpriteEntry& e) {
   p.Stroke(base.Shade(0.6), 3);
   // Label plate for the multiplier text.
   p.RoundedRect(x + 12, y + bh * 0.36, bw - 24, bh * 0.42, 14);
-  p.FillVertical(colours::Black.WithAlpha(0.35), colours::Black.WithAlpha(0.2), y + bh * 0.36, y + bh * 0.78, true);
-  p.Stroke(colours::White.WithAlpha(0.35), 2);
+  p.FillVertical(base.Shade(-0.6).WithAlpha(0.75), base.Shade(-0.45).WithAlpha(0.6), y + bh * 0.36, y + bh * 0.78, true);
+  p.Stroke(base.Shade(0.5).WithAlpha(0.6), 2);
   // Side sheen.
   p.RoundedRect(x + 8, y + 18, 10, bh - 44, 5);
   p.Fill(colours::White.WithAlpha(0.35));

@@ -1,5 +1,6 @@
 // Effects and backgrounds: the flowing light band, particles (sparkle, star, coin, note and die
-// bits), the view and loading backgrounds, the scrolling cloud layer, the starfield and the logo.
+// bits), the view and loading backgrounds, the scrolling cloud layer, the starfield, the logo and
+// the application icons.
 
 #include <cmath>
 
@@ -121,6 +122,44 @@ void Logo(Painter& p, const SpriteEntry&) {
   Sparkle(p, w * 0.8, h * 0.56, h * 0.07, colours::White);
 }
 
+// The application icon: a ball falling through pegs into a lit box. "mono" gives the plain white
+// silhouette that notification bars expect.
+void AppIcon(Painter& p, const SpriteEntry& e) {
+  const double s = std::min(p.Width(), p.Height());
+  const bool mono = e.Arg(0, "colour") == "mono";
+  if (mono) {
+    const Rgba white = colours::White;
+    for (int row = 0; row < 3; ++row) {
+      for (int i = 0; i < 3 - row % 2; ++i) {
+        p.Circle(s * (0.25 + i * 0.25 + (row % 2) * 0.125), s * (0.3 + row * 0.17), s * 0.05);
+        p.Fill(white);
+      }
+    }
+    p.Circle(s * 0.5, s * 0.16, s * 0.12);
+    p.Fill(white);
+    p.RoundedRect(s * 0.3, s * 0.78, s * 0.4, s * 0.16, s * 0.05);
+    p.Fill(white);
+    return;
+  }
+  if (e.Arg(0, "colour") != "colour") throw DrawerArgumentError("unknown icon style '" + e.Arg(0, "") + "'");
+  const double m = s * 0.04, r = s * 0.22;
+  p.RoundedRect(m, m, s - 2 * m, s - 2 * m, r);
+  p.FillVertical(Rgba::Hex(0x8a4cff), Rgba::Hex(0x2a0d7a), m, s - m, true);
+  p.Stroke(colours::White, s * 0.03);
+  p.Glow(s * 0.5, s * 0.3, s * 0.5, Rgba::Hex(0xff6ad0, 0.35));
+  for (int row = 0; row < 3; ++row) {
+    for (int i = 0; i < 4 - row % 2; ++i) {
+      const double x = s * (0.2 + i * 0.2 + (row % 2) * 0.1), y = s * (0.36 + row * 0.14);
+      p.Sphere(x, y, s * 0.035, colours::White, Rgba::Hex(0x59b8ff), Rgba::Hex(0x1d5fd0), std::max(1.0, s * 0.006));
+    }
+  }
+  p.GlossyBox(s * 0.3, s * 0.74, s * 0.4, s * 0.16, s * 0.05, Rgba::Hex(0xfff08a), Rgba::Hex(0xff9a00), colours::White, s * 0.015);
+  p.Text("x100", s * 0.5, s * 0.815, s * 0.08, colours::White, Rgba::Hex(0x8a3a00), s * 0.008);
+  p.Sphere(s * 0.56, s * 0.2, s * 0.11, Rgba::Hex(0xfff08a), Rgba::Hex(0xe08a00), Rgba::Hex(0x8a4300), s * 0.012);
+  p.Text("$", s * 0.56, s * 0.2, s * 0.12, colours::White, Rgba::Hex(0x8a4300), s * 0.008);
+  Sparkle(p, s * 0.78, s * 0.14, s * 0.06, Rgba::Hex(0xfff3a0));
+}
+
 }  // namespace
 
 void RegisterEffectArt(DrawerRegistry& registry) {
@@ -135,4 +174,5 @@ void RegisterEffectArt(DrawerRegistry& registry) {
   registry.Add("clouds", Clouds);
   registry.Add("starfield", Starfield);
   registry.Add("logo", Logo);
+  registry.Add("app_icon", AppIcon);
 }

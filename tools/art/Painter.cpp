@@ -214,12 +214,11 @@ void Painter::Coin(double cx, double cy, double r, std::string_view symbol) {
     cairo_line_to(cr_, cx + std::cos(angle) * r * 0.9, cy - r * 0.03 + std::sin(angle) * r * 0.9);
     Stroke(colours::GoldLight.WithAlpha(0.55), std::max(0.8, r * 0.035));
   }
-  // Embossed symbol: light below right, dark above left, then the face colour.
+  // Raised symbol: a dark cast below right, then the face with a light edge above left.
   const double size = r * 1.05;
-  Text(symbol, cx + r * 0.04, cy + r * 0.01, size, colours::GoldLight, colours::GoldLight, 0);
-  Text(symbol, cx - r * 0.03, cy - r * 0.07, size, colours::GoldDark.Shade(-0.15), colours::GoldDark, 0);
-  TextGradient(symbol, cx, cy - r * 0.04, size, colours::GoldLight.Shade(0.3), colours::Gold,
-               colours::GoldDark.WithAlpha(0), 0);
+  Text(symbol, cx + r * 0.05, cy + r * 0.03, size, Rgba::Hex(0x9a5200), Rgba::Hex(0x9a5200), r * 0.03);
+  Text(symbol, cx - r * 0.02, cy - r * 0.06, size, colours::GoldLight.Shade(0.5), colours::GoldLight.Shade(0.5), r * 0.02);
+  TextGradient(symbol, cx, cy - r * 0.04, size, Rgba::Hex(0xffe566), Rgba::Hex(0xf29a00), colours::GoldDark, 0);
   // Sheen.
   Ellipse(cx - r * 0.25, cy - r * 0.45, r * 0.5, r * 0.26);
   FillRadial(cx - r * 0.25, cy - r * 0.45, r * 0.5, {{0, colours::White.WithAlpha(0.75)}, {1, colours::White.WithAlpha(0)}});

@@ -3,8 +3,22 @@
 #include <cmath>
 
 namespace {
+
 constexpr double kPi = 3.14159265358979323846;
+
+void EggPath(Painter& p, double cx, double cy, double w, double h) {
+  cairo_t* cr = p.Cr();
+  cairo_new_path(cr);
+  const double top = cy - h / 2, bottom = cy + h / 2, rx = w / 2;
+  cairo_move_to(cr, cx, top);
+  cairo_curve_to(cr, cx + rx * 0.75, top, cx + rx, cy - h * 0.02, cx + rx, cy + h * 0.14);
+  cairo_curve_to(cr, cx + rx, bottom - h * 0.08, cx + rx * 0.55, bottom, cx, bottom);
+  cairo_curve_to(cr, cx - rx * 0.55, bottom, cx - rx, bottom - h * 0.08, cx - rx, cy + h * 0.14);
+  cairo_curve_to(cr, cx - rx, cy - h * 0.02, cx - rx * 0.75, top, cx, top);
+  cairo_close_path(cr);
 }
+
+}  // namespace
 
 void GiftCard(Painter& p, double cx, double cy, double w, double h, double angleDeg) {
   p.With(cx, cy, angleDeg, 1, [&] {
@@ -128,18 +142,6 @@ void JigsawPath(Painter& p, double x, double y, double size) {
   // Left edge with a socket in.
   cairo_line_to(cr, ox, oy + s * 0.64);
   cairo_arc_negative(cr, ox + tab * 0.6, oy + s * 0.5, tab, kPi * 0.75, -kPi * 0.75);
-  cairo_close_path(cr);
-}
-
-void EggPath(Painter& p, double cx, double cy, double w, double h) {
-  cairo_t* cr = p.Cr();
-  cairo_new_path(cr);
-  const double top = cy - h / 2, bottom = cy + h / 2, rx = w / 2;
-  cairo_move_to(cr, cx, top);
-  cairo_curve_to(cr, cx + rx * 0.75, top, cx + rx, cy - h * 0.02, cx + rx, cy + h * 0.14);
-  cairo_curve_to(cr, cx + rx, bottom - h * 0.08, cx + rx * 0.55, bottom, cx, bottom);
-  cairo_curve_to(cr, cx - rx * 0.55, bottom, cx - rx, bottom - h * 0.08, cx - rx, cy + h * 0.14);
-  cairo_curve_to(cr, cx - rx, cy - h * 0.02, cx - rx * 0.75, top, cx, top);
   cairo_close_path(cr);
 }
 

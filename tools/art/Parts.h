@@ -18,6 +18,5 @@ void Sparkle(Painter& p, double cx, double cy, double r, const Rgba& colour);
 void JigsawPath(Painter& p, double x, double y, double size);
 // The golden egg of the egg game; crackLevel 0 whole, 1 cracked.
 void GoldenEgg(Painter& p, double cx, double cy, double w, double h, int crackLevel);
-void EggPath(Painter& p, double cx, double cy, double w, double h);
 // A four-leaf clover, the picture of luck without a prize.
 void Clover(Painter& p, double cx, double cy, double s);

@@ -18,25 +18,13 @@ struct Rgba {
     return {r + (target - r) * k, g + (target - g) * k, b + (target - b) * k, a};
   }
   Rgba WithAlpha(double alpha) const { return {r, g, b, alpha}; }
-  Rgba Mix(const Rgba& other, double t) const {
-    return {r + (other.r - r) * t, g + (other.g - g) * t, b + (other.b - b) * t, a + (other.a - a) * t};
-  }
 };
 
+// The shared neutrals and the coin golds; everything else is named where it is drawn.
 namespace colours {
 inline constexpr Rgba White = Rgba::Hex(0xffffff);
 inline constexpr Rgba Black = Rgba::Hex(0x000000);
 inline constexpr Rgba Gold = Rgba::Hex(0xffc21a);
 inline constexpr Rgba GoldLight = Rgba::Hex(0xfff18a);
 inline constexpr Rgba GoldDark = Rgba::Hex(0xc26a00);
-inline constexpr Rgba Outline = Rgba::Hex(0x4a1d6e);
-inline constexpr Rgba Green = Rgba::Hex(0x3ccf4e);
-inline constexpr Rgba GreenDark = Rgba::Hex(0x17843a);
-inline constexpr Rgba Blue = Rgba::Hex(0x2f9bff);
-inline constexpr Rgba Orange = Rgba::Hex(0xff9a1f);
-inline constexpr Rgba Red = Rgba::Hex(0xff4d4d);
-inline constexpr Rgba Grey = Rgba::Hex(0xa6acb8);
-inline constexpr Rgba Purple = Rgba::Hex(0x8a3cf0);
-inline constexpr Rgba Pink = Rgba::Hex(0xff5fb7);
-inline constexpr Rgba Cyan = Rgba::Hex(0x2fe0f0);
 }  // namespace colours
