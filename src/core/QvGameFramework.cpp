@@ -1,5 +1,7 @@
 #include "QvGameFramework.h"
 
+#include "core/AudioManager.h"
+#include "core/KwLocalization.h"
 #include "core/QvGameData.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/GameObject.h"
@@ -40,6 +42,8 @@ platform::Coroutine QvGameFramework::StartUpSequence(std::function<void()> finis
   co_await platform::NextFrame();
 
   // Step two: the services, then the caller.
+  gameObject().AddComponent<AudioManager>();
+  KwLocalization::Init();
   if (finishCallback) finishCallback();
 }
 
