@@ -5,6 +5,7 @@
 #include <string>
 
 #include "BoxBlur.h"
+#include "FontCheck.h"
 
 namespace {
 
@@ -26,7 +27,7 @@ void PaintWith(cairo_t* cr, cairo_pattern_t* pattern, bool keep) {
 
 Painter::Painter(cairo_t* cr, int width, int height) : cr_(cr), width_(width), height_(height) {
   // Fixed font settings, so the user's fontconfig preferences never change the output.
-  cairo_select_font_face(cr_, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
+  cairo_select_font_face(cr_, kArtFontFamily, CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
   cairo_font_options_t* options = cairo_font_options_create();
   cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_GRAY);
   cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);

@@ -13,6 +13,7 @@
 #include "Catalogue.h"
 #include "ContactSheet.h"
 #include "DrawerRegistry.h"
+#include "FontCheck.h"
 
 int main(int argc, char** argv) {
   CLI::App app{"Draws pegdrop's sprites and their manifest"};
@@ -30,6 +31,15 @@ int main(int argc, char** argv) {
   if (outDir.empty() && contactSheet.empty() && !list) {
     std::cerr << "pegdrop-art: nothing to do; give --out, --contact-sheet or --list\n";
     return 2;
+  }
+
+  if (!contactSheet.empty() || !outDir.empty()) {
+    const std::string family = MatchedBoldFamily();
+    if (family != kArtFontFamily) {
+      std::cerr << "pegdrop-art: the font \"" << kArtFontFamily << "\" Bold is not installed (fontconfig offers \""
+                << family << "\"); install fonts-dejavu-core\n";
+      return 1;
+    }
   }
 
   std::vector<RenderedSprite> sprites;
