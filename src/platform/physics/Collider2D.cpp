@@ -1,0 +1,175 @@
+#include "Collider2D.h"
+
+#include <cassert>
+
+#include "Physics2D.h"
+#include "Rigidbody2D.h"
+#include "platform/engine/FieldVisitor.h"
+#include "platform/engine/GameObject.h"
+
+namespace platform {
+
+Collider2D::~Collider2D() { Release(); }
+
+void Collider2D::Fields(FieldVisitor& v) {
+  v.Field("isTrigger", isTrigger_);
+  v.Field("offset", offset_);
+  v.Struct("sharedMaterial", material_);
+}
+
+void Collider2D::set_isTrigger(bool value) {
+  if (value == isTrigger_) return;
+  isTrigger_ = value;
+  shapeDirty_ = true;
+}
+
+void Collider2D::set_offset(glm::vec2 value) {
+  offset_ = value;
+  shapeDirty_ = true;
+}
+
+void Collider2D::set_sharedMaterial(const PhysicsMaterial2D& value) {
+  material_ = value;
+  for (b2Fixture* fixture : fixtures_) {
+    fixture->SetFriction(value.friction);
+    fixture->SetRestitution(value.bounciness);
+  }
+}
+
+bool Collider2D::OverlapPoint(glm::vec2 point) {
+  Physics2D::Instance().SyncTransforms(0.0f);
+  for (b2Fixture* fixture : fixtures_)
+    if (fixture->GetBody()->IsEnabled() && fixture->TestPoint(ToB2(point))) return true;
+  return false;
+}
+
+void Collider2D::OnEnable() {
+  attachDirty_ = true;
+  if (ownBody_) {
+    ownPose_ = Pose2D::FromMatrix(transform().localToWorldMatrix());
+    ownBody_->SetTransform(ToB2(ownPose_.position), ownPose_.angle);
+    ownBody_->SetEnabled(true);
+  }
+  Physics2D::Instance().Add(*this);
+}
+
+void Collider2D::OnDisable() {
+  Physics2D::Instance().Remove(*this);
+  if (ownBody_) {
+    ownBody_->SetEnabled(false);
+    return;
+  }
+  // An object deactivated as a whole (a pooled ball) keeps its fixtures on its disabled body.
+  if (attachedRigidbody_ && !attachedRigidbody_->gameObject().activeInHierarchy()) return;
+  DestroyFixtures();
+}
+
+void Collider2D::OnDestroy() { Release(); }
+
+void Collider2D::Release() {
+  Physics2D::Instance().Remove(*this);
+  DestroyFixtures();
+  if (attachedRigidbody_) attachedRigidbody_->Detach(*this);
+  attachedRigidbody_ = nullptr;
+  ReleaseOwnBody();
+}
+
+void Collider2D::BodyLost() {
+  fixtures_.clear();
+  attachedRigidbody_ = nullptr;
+  attachDirty_ = true;
+  shapeDirty_ = true;
+}
+
+Rigidbody2D* Collider2D::FindRigidbody() const { return gameObject().GetComponentInParent<Rigidbody2D>(); }
+
+void Collider2D::Reattach() {
+  attachDirty_ = false;
+  Rigidbody2D* body = FindRigidbody();
+  if (body == attachedRigidbody_ && (body || ownBody_)) return;
+  DestroyFixtures();
+  if (attachedRigidbody_) attachedRigidbody_->Detach(*this);
+  attachedRigidbody_ = body;
+  if (body) {
+    ReleaseOwnBody();
+    body->Attach(*this);
+    return;
+  }
+  ownPose_ = Pose2D::FromMatrix(transform().localToWorldMatrix());
+  b2BodyDef def;
+  def.type = b2_staticBody;
+  def.position = ToB2(ownPose_.position);
+  def.angle = ownPose_.angle;
+  ownBody_ = Physics2D::Instance().world().CreateBody(&def);
+}
+
+void Collider2D::Sync() {
+  if (attachDirty_) Reattach();
+  glm::mat4 world = transform().localToWorldMatrix();
+  Pose2D frame = Pose2D::FromMatrix(world);
+  b2Body* body = ownBody_;
+  if (attachedRigidbody_) {
+    body = attachedRigidbody_->body();
+    if (!body) return;  // waits for the rigidbody's first enable
+    if (&attachedRigidbody_->gameObject() != &gameObject())
+      frame = Pose2D::FromMatrix(attachedRigidbody_->transform().localToWorldMatrix());
+  } else if (!frame.Near(ownPose_)) {
+    ownPose_ = frame;
+    ownBody_->SetTransform(ToB2(frame.position), frame.angle);
+  }
+  glm::mat3 toBody = glm::inverse(frame.Affine()) * PlanarAffine(world);
+  if (shapeDirty_ || !NearlyEqual(toBody, builtToBody_)) Rebuild(*body, toBody);
+  if (int layer = gameObject().layer(); layer != builtLayer_) {
+    builtLayer_ = layer;
+    for (b2Fixture* fixture : fixtures_) fixture->Refilter();
+  }
+}
+
+void Collider2D::Rebuild(b2Body& body, const glm::mat3& toBody) {
+  DestroyFixtures();
+  buildBody_ = &body;
+  glm::mat3 offset(1.0f);
+  offset[2] = glm::vec3(offset_, 1.0f);
+  CreateShapes(toBody * offset);
+  buildBody_ = nullptr;
+  builtToBody_ = toBody;
+  builtLayer_ = gameObject().layer();
+  shapeDirty_ = false;
+}
+
+void Collider2D::AddShape(const b2Shape& shape) {
+  assert(buildBody_ && "AddShape outside CreateShapes");
+  b2FixtureDef def;
+  def.shape = &shape;
+  def.friction = material_.friction;
+  def.restitution = material_.bounciness;
+  def.isSensor = isTrigger_;
+  // Triggers weigh nothing; the body's mass is set from its solid colliders.
+  def.density = isTrigger_ ? 0.0f : 1.0f;
+  def.userData.pointer = reinterpret_cast<uintptr_t>(this);
+  fixtures_.push_back(buildBody_->CreateFixture(&def));
+  if (attachedRigidbody_) attachedRigidbody_->massDirty_ = true;
+}
+
+void Collider2D::DestroyFixtures() {
+  // Ends the touching contacts, whose exit callbacks run after the next step.
+  for (b2Fixture* fixture : fixtures_) fixture->GetBody()->DestroyFixture(fixture);
+  if (!fixtures_.empty() && attachedRigidbody_) attachedRigidbody_->massDirty_ = true;
+  fixtures_.clear();
+  shapeDirty_ = true;
+}
+
+void Collider2D::ReleaseOwnBody() {
+  if (!ownBody_) return;
+  DestroyFixtures();
+  Physics2D::Instance().world().DestroyBody(ownBody_);
+  ownBody_ = nullptr;
+}
+
+std::string Collider2D::ObjectPath() const {
+  std::string path = gameObject().name();
+  for (Transform* t = transform().parent(); t != nullptr; t = t->parent()) path = t->gameObject().name() + "/" + path;
+  return path;
+}
+
+}  // namespace platform

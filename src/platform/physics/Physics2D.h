@@ -1,0 +1,86 @@
+#pragma once
+// The 2D physics world. It steps once per engine fixed step (0.02 s of scaled time): first every
+// body takes the pose its transform was given by code (kinematic bodies get the velocity that
+// carries them there within the step), then Box2D steps, then moving bodies write their pose back
+// to their transforms, and last the buffered contact callbacks run. Transform units are metres.
+#include <box2d/box2d.h>
+
+#include <cstdint>
+#include <limits>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "LayerMask.h"
+#include "PhysicsEvents.h"
+
+namespace platform {
+
+class Collider2D;
+class Rigidbody2D;
+class Transform;
+
+struct RaycastHit2D {
+  Collider2D* collider = nullptr;
+  glm::vec2 point{0.0f};
+  glm::vec2 normal{0.0f};
+  float distance = 0.0f;
+  float fraction = 0.0f;  // of the cast's length
+
+  explicit operator bool() const { return collider != nullptr; }
+  Rigidbody2D* rigidbody() const;
+  Transform* transform() const;
+};
+
+class Physics2D {
+ public:
+  static constexpr int velocityIterations = 8;
+  static constexpr int positionIterations = 3;
+
+  static glm::vec2 gravity();
+  static void set_gravity(glm::vec2 value);
+
+  // The first collider on a layer of the mask that contains the point (triggers included), or null.
+  static Collider2D* OverlapPoint(glm::vec2 point, int layerMask = LayerMask::Everything);
+  // The nearest collider the ray meets within distance; a ray that starts inside a collider does
+  // not hit that collider.
+  static RaycastHit2D Raycast(glm::vec2 origin, glm::vec2 direction,
+                              float distance = std::numeric_limits<float>::infinity(),
+                              int layerMask = LayerMask::Everything);
+
+  // Steps run since the program started.
+  static int64_t stepCount();
+
+ private:
+  friend class Rigidbody2D;
+  friend class Collider2D;
+
+  static Physics2D& Instance();
+  Physics2D();
+
+  b2World& world() { return world_; }
+  // Active components take part in the transform sync of every step.
+  void Add(Rigidbody2D& body);
+  void Remove(Rigidbody2D& body);
+  void Add(Collider2D& collider);
+  void Remove(Collider2D& collider);
+  void EnsureHooked();
+  template <class T>
+  static void AddIndexed(std::vector<T*>& list, T& item);
+  template <class T>
+  static void RemoveIndexed(std::vector<T*>& list, T& item);
+
+  void FixedStep();
+  // Brings the world up to date with the scene; dt 0 is for queries between steps, where
+  // kinematic bodies are left to be driven by the next step.
+  void SyncTransforms(float dt);
+
+  b2World world_;
+  PhysicsEvents events_;
+  std::vector<Rigidbody2D*> bodies_;
+  std::vector<Collider2D*> colliders_;
+  int hookId_ = 0;
+  int64_t steps_ = 0;
+};
+
+}  // namespace platform

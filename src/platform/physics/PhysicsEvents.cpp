@@ -1,0 +1,109 @@
+#include "PhysicsEvents.h"
+
+#include "Collider2D.h"
+#include "Rigidbody2D.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/ProjectSettings.h"
+
+namespace platform {
+namespace {
+
+Collider2D* ColliderOf(b2Fixture* fixture) {
+  return reinterpret_cast<Collider2D*>(fixture->GetUserData().pointer);
+}
+
+std::pair<uint64_t, uint64_t> PairKey(const Collider2D& a, const Collider2D& b) {
+  auto x = a.GetInstanceID(), y = b.GetInstanceID();
+  return x < y ? std::pair{x, y} : std::pair{y, x};
+}
+
+// Sends to every enabled behaviour of an active object; index loop because a callback may add
+// components.
+template <class Call>
+void SendTo(GameObject& target, Call&& call) {
+  for (size_t i = 0; i < target.components().size() && target.activeInHierarchy(); ++i) {
+    Behaviour* behaviour = target.components()[i].get();
+    if (behaviour->isActiveAndEnabled()) call(*behaviour);
+  }
+}
+
+}  // namespace
+
+bool PhysicsEvents::ShouldCollide(b2Fixture* fixtureA, b2Fixture* fixtureB) {
+  Collider2D* a = ColliderOf(fixtureA);
+  Collider2D* b = ColliderOf(fixtureB);
+  if (!a || !b) return true;
+  return ProjectSettings::Instance().CollisionEnabled(a->gameObject().layer(), b->gameObject().layer());
+}
+
+void PhysicsEvents::BeginContact(b2Contact* contact) {
+  Collider2D* a = ColliderOf(contact->GetFixtureA());
+  Collider2D* b = ColliderOf(contact->GetFixtureB());
+  if (!a || !b || ++touching_[PairKey(*a, *b)] != 1) return;
+  Event event{true, contact->GetFixtureA()->IsSensor() || contact->GetFixtureB()->IsSensor(), Ref<Collider2D>(a),
+              Ref<Collider2D>(b)};
+  if (!event.trigger) {
+    b2WorldManifold manifold;
+    contact->GetWorldManifold(&manifold);
+    event.normal = ToGlm(manifold.normal);
+    event.pointCount = contact->GetManifold()->pointCount;
+    for (int i = 0; i < event.pointCount; ++i) event.points[static_cast<size_t>(i)] = ToGlm(manifold.points[i]);
+    event.relativeVelocity = ToGlm(contact->GetFixtureB()->GetBody()->GetLinearVelocity()) -
+                             ToGlm(contact->GetFixtureA()->GetBody()->GetLinearVelocity());
+  }
+  queue_.push_back(std::move(event));
+}
+
+void PhysicsEvents::EndContact(b2Contact* contact) {
+  Collider2D* a = ColliderOf(contact->GetFixtureA());
+  Collider2D* b = ColliderOf(contact->GetFixtureB());
+  if (!a || !b) return;
+  auto it = touching_.find(PairKey(*a, *b));
+  if (it == touching_.end() || --it->second > 0) return;
+  touching_.erase(it);
+  queue_.push_back(Event{false, contact->GetFixtureA()->IsSensor() || contact->GetFixtureB()->IsSensor(),
+                         Ref<Collider2D>(a), Ref<Collider2D>(b)});
+}
+
+void PhysicsEvents::Deliver() {
+  // Callbacks that disable colliders end contacts, which appends exit events to this queue.
+  for (size_t i = 0; i < queue_.size(); ++i) {
+    Event event = queue_[i];
+    // An event about a collider destroyed since is dropped: there is nothing left to hand over.
+    if (!event.a || !event.b) continue;
+    Dispatch(event, true);
+    if (!event.a || !event.b) continue;
+    Dispatch(event, false);
+  }
+  queue_.clear();
+}
+
+void PhysicsEvents::Dispatch(const Event& event, bool sideA) {
+  Collider2D& self = sideA ? *event.a : *event.b;
+  Collider2D& other = sideA ? *event.b : *event.a;
+  // The collider's own object hears of it, and the object of the body it belongs to.
+  GameObject* targets[2] = {&self.gameObject(), nullptr};
+  if (Rigidbody2D* body = self.attachedRigidbody(); body && &body->gameObject() != targets[0])
+    targets[1] = &body->gameObject();
+
+  if (event.trigger) {
+    for (GameObject* target : targets)
+      if (target)
+        SendTo(*target, [&](Behaviour& b) {
+          if (event.begin) b.OnTriggerEnter2D(other);
+          else b.OnTriggerExit2D(other);
+        });
+    return;
+  }
+  Collision2D collision(self, other, sideA ? event.relativeVelocity : -event.relativeVelocity);
+  for (int i = 0; i < event.pointCount; ++i)
+    collision.AddContact({event.points[static_cast<size_t>(i)], sideA ? -event.normal : event.normal});
+  for (GameObject* target : targets)
+    if (target)
+      SendTo(*target, [&](Behaviour& b) {
+        if (event.begin) b.OnCollisionEnter2D(collision);
+        else b.OnCollisionExit2D(collision);
+      });
+}
+
+}  // namespace platform

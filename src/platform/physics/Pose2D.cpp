@@ -1,0 +1,45 @@
+#include "Pose2D.h"
+
+#include <cmath>
+#include <glm/gtc/constants.hpp>
+
+namespace platform {
+namespace {
+// A tenth of a millimetre at board scale; float round trips through parent matrices stay below it.
+constexpr float kPositionTolerance = 1e-4f;
+constexpr float kAngleTolerance = 1e-4f;
+}  // namespace
+
+glm::mat3 PlanarAffine(const glm::mat4& world) {
+  return glm::mat3(glm::vec3(world[0].x, world[0].y, 0.0f), glm::vec3(world[1].x, world[1].y, 0.0f),
+                   glm::vec3(world[3].x, world[3].y, 1.0f));
+}
+
+bool NearlyEqual(const glm::mat3& a, const glm::mat3& b) {
+  for (int c = 0; c < 3; ++c)
+    for (int r = 0; r < 2; ++r)
+      if (std::abs(a[c][r] - b[c][r]) > kPositionTolerance) return false;
+  return true;
+}
+
+Pose2D Pose2D::FromMatrix(const glm::mat4& world) {
+  return {glm::vec2(world[3].x, world[3].y), std::atan2(world[0].y, world[0].x)};
+}
+
+glm::mat3 Pose2D::Affine() const {
+  float c = std::cos(angle), s = std::sin(angle);
+  return glm::mat3(glm::vec3(c, s, 0.0f), glm::vec3(-s, c, 0.0f), glm::vec3(position, 1.0f));
+}
+
+bool Pose2D::Near(const Pose2D& other) const {
+  return std::abs(position.x - other.position.x) <= kPositionTolerance &&
+         std::abs(position.y - other.position.y) <= kPositionTolerance &&
+         std::abs(AngleDelta(angle, other.angle)) <= kAngleTolerance;
+}
+
+float AngleDelta(float from, float to) {
+  float d = std::remainder(to - from, glm::two_pi<float>());
+  return d <= -glm::pi<float>() ? d + glm::two_pi<float>() : d;
+}
+
+}  // namespace platform

@@ -1,0 +1,120 @@
+// Bodies following their transforms: kinematic bodies driven by velocity, bodies following their
+// object's active state.
+#include "PhysicsTestScene.h"
+
+namespace physics_test {
+namespace {
+
+struct PushCase {
+  const char* name;
+  glm::vec2 perFrame;  // how far the board's transform moves each frame
+};
+
+TEST_F(PhysicsTest, KinematicBoardMovedByItsTransformPushesARestingBall) {
+  const PushCase cases[] = {{"sideways", {1.0f / 60.0f, 0.0f}}, {"upwards", {0.0f, 1.0f / 60.0f}}};
+  for (const PushCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    GameObject* board = MakeGround({0.0f, 0.0f}, {6.0f, 1.0f}, "Board");
+    auto* boardBody = board->AddComponent<Rigidbody2D>();
+    boardBody->set_bodyType(RigidbodyType2D::Kinematic);
+    Rigidbody2D* ball = MakeBall({0.0f, 0.8f});
+    StepSeconds(1.0);
+    ASSERT_LT(glm::length(ball->velocity()), 0.05f) << "the ball rests before the board moves";
+
+    // As a tween does it: the transform moves once per frame, after the fixed steps.
+    for (int i = 0; i < 30; ++i) {
+      board->transform().Translate(glm::vec3(c.perFrame, 0.0f));
+      Step();
+    }
+    glm::vec2 gained = ball->velocity();
+    if (c.perFrame.x > 0.0f) EXPECT_GT(gained.x, 0.1f) << "friction drags the ball along";
+    else EXPECT_GT(gained.y, 0.5f) << "the board lifts the ball";
+    EXPECT_GT(ball->position().y, board->transform().position().y + 0.5f) << "the ball stays on top";
+    Step(2);  // at least one step after the last move
+    EXPECT_NEAR(boardBody->position().x, board->transform().position().x, 1e-3f);
+    EXPECT_NEAR(boardBody->position().y, board->transform().position().y, 1e-3f);
+    EXPECT_EQ(boardBody->velocity(), glm::vec2(0.0f)) << "the driving velocity is only for the step";
+    Object::Destroy(board);
+    Object::Destroy(ball->gameObject());
+    Step();
+  }
+}
+
+TEST_F(PhysicsTest, KinematicMovePositionPushesAndArrives) {
+  GameObject* board = MakeGround({0.0f, 0.0f}, {6.0f, 1.0f}, "Board");
+  auto* boardBody = board->AddComponent<Rigidbody2D>();
+  boardBody->set_bodyType(RigidbodyType2D::Kinematic);
+  Rigidbody2D* ball = MakeBall({0.0f, 0.8f});
+  StepSeconds(1.0);
+  for (int i = 1; i <= 30; ++i) {
+    boardBody->MovePosition({0.0f, 0.02f * static_cast<float>(i)});
+    Step();
+  }
+  EXPECT_GT(ball->velocity().y, 0.3f);
+  EXPECT_NEAR(board->transform().position().y, boardBody->position().y, 1e-4f) << "the transform follows";
+}
+
+TEST_F(PhysicsTest, DeactivatedBodyLeavesTheWorldAndReturnsWhereItsTransformIs) {
+  GameObject* floor = MakeGround({0.0f, -2.0f}, {10.0f, 1.0f});
+  Rigidbody2D* ball = MakeBall({0.0f, 5.0f});
+  StepSeconds(0.5);
+  ASSERT_LT(ball->velocity().y, -3.0f);
+
+  ball->gameObject().SetActive(false);
+  EXPECT_EQ(Physics2D::OverlapPoint(ball->position()), nullptr) << "out of the world at once";
+  glm::vec2 restAt = ball->position();
+  StepSeconds(0.5);
+  EXPECT_EQ(ball->position(), restAt) << "an inactive body does not move";
+
+  ball->gameObject().transform().set_position({3.0f, 1.0f, 0.0f});
+  ball->gameObject().SetActive(true);
+  EXPECT_EQ(ball->position(), glm::vec2(3.0f, 1.0f));
+  EXPECT_EQ(ball->velocity(), glm::vec2(0.0f)) << "back at rest";
+  StepSeconds(2.0);
+  EXPECT_NEAR(ball->position().x, 3.0f, 0.01f);
+  EXPECT_NEAR(ball->position().y, -1.25f, 0.02f) << "lands on the floor below the new place";
+  (void)floor;
+}
+
+TEST_F(PhysicsTest, DisabledColliderStopsTouchingAndComesBack) {
+  GameObject* ground = MakeGround({0.0f, 0.0f}, {2.0f, 1.0f});
+  auto* collider = ground->GetComponent<BoxCollider2D>();
+  EXPECT_EQ(Physics2D::OverlapPoint({0.0f, 0.0f}), collider);
+  collider->set_enabled(false);
+  EXPECT_EQ(Physics2D::OverlapPoint({0.0f, 0.0f}), nullptr);
+  ground->transform().set_position({4.0f, 0.0f, 0.0f});
+  collider->set_enabled(true);
+  EXPECT_EQ(Physics2D::OverlapPoint({4.0f, 0.0f}), collider);
+  EXPECT_EQ(Physics2D::OverlapPoint({0.0f, 0.0f}), nullptr);
+}
+
+TEST_F(PhysicsTest, ColliderAddedBeforeItsBodyMovesOntoIt) {
+  GameObject* go = GameObject::Create("late body");
+  auto* collider = go->AddComponent<CircleCollider2D>();
+  Step();
+  EXPECT_EQ(collider->attachedRigidbody(), nullptr);
+  auto* body = go->AddComponent<Rigidbody2D>();
+  Step(10);
+  EXPECT_EQ(collider->attachedRigidbody(), body);
+  EXPECT_LT(go->transform().position().y, 0.0f) << "it falls now";
+  Object::Destroy(body);
+  Step();
+  glm::vec2 stoppedAt = Position(*go);
+  Step(10);
+  EXPECT_EQ(collider->attachedRigidbody(), nullptr);
+  EXPECT_EQ(Position(*go), stoppedAt);
+  EXPECT_EQ(Physics2D::OverlapPoint(stoppedAt), collider) << "static again";
+}
+
+TEST_F(PhysicsTest, StaticColliderFollowsItsMovedTransform) {
+  GameObject* ground = MakeGround({0.0f, 0.0f}, {2.0f, 2.0f});
+  Step();
+  ground->transform().set_position({6.0f, 0.0f, 0.0f});
+  ground->transform().set_localScale({2.0f, 1.0f, 1.0f});
+  Collider2D* collider = ground->GetComponent<BoxCollider2D>();
+  EXPECT_EQ(Physics2D::OverlapPoint({6.0f + 1.8f, 0.0f}), collider) << "scaled to four units wide";
+  EXPECT_EQ(Physics2D::OverlapPoint({0.0f, 0.0f}), nullptr);
+}
+
+}  // namespace
+}  // namespace physics_test
