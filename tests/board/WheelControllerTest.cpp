@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 
 #include "board/CoinVideoWheelUpItem.h"
 #include "board/WheelController.h"
 #include "core/AudioManager.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Random.h"
+#include "platform/engine/Resources.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "support/EngineFixture.h"
@@ -126,6 +129,26 @@ TEST_F(WheelControllerTest, ShuffledCellsAreFoundThroughTheirPosition) {
   EXPECT_EQ(wheel->GetWheelControllerItemByPrizeID(2), wheel->wheelArray[position].get());
   EXPECT_EQ(CountText(position), "100");
   EXPECT_EQ(wheel->GetWheelControllerItemByPrizeID(12), nullptr);
+}
+
+TEST_F(WheelControllerTest, LayoutToolReplacesTheCellsByCopiesOfTheTemplate) {
+  auto assets = testing_support::MakeTempFolder("pegdrop-wheel-assets");
+  std::filesystem::create_directories(assets / "Prefab");
+  std::ofstream(assets / "Prefab" / "WheelCell.json")
+      << R"({"name": "cell", "rect": {}, "components": [{"type": "CoinVideoWheelUpItem"}]})";
+  auto paths = platform::Resources::SearchPaths();
+  paths.insert(paths.begin(), assets);
+  platform::Resources::SetSearchPaths(paths);
+  wheel->cellItemObj = "Prefab/WheelCell";
+  wheel->cellCount = 8;
+  wheel->CreatWheelItemByCellCount();
+  Step();  // the old cells go at the end of the frame
+  ASSERT_EQ(wheel->transform().childCount(), 8);
+  platform::Transform* cell = wheel->transform().GetChild(3);
+  EXPECT_EQ(cell->gameObject().name(), "cell3");
+  EXPECT_NEAR(std::remainder(cell->localEulerAngles().z - (-135.0f), 360.0f), 0.0f, 0.01f);
+  EXPECT_NE(cell->gameObject().GetComponent<CoinVideoWheelUpItem>(), nullptr);
+  std::filesystem::remove_all(assets);
 }
 
 TEST(CoinVideoWheelUpItemTest, CountTexts) {
