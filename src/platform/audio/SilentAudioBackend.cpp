@@ -7,10 +7,15 @@
 
 namespace platform {
 
+namespace {
+constexpr size_t kKeptRecords = 4096;
+}  // namespace
+
 uint64_t SilentAudioBackend::Play(const AudioClip& clip, float volume, bool loop) {
   uint64_t id = NextVoiceId();
   voices_[id] = Voice{clip.length(), loop, 0, Time::unscaledTime, false, volume};
   played_.push_back(PlayRecord{clip.name(), Time::frameCount, Time::time, Time::unscaledTime, volume, loop, id});
+  if (played_.size() > kKeptRecords) played_.pop_front();
   // Forget voices that ended long ago, so a long run keeps a small table.
   std::erase_if(voices_, [this](const auto& entry) { return !entry.second.loop && Heard(entry.second) >= entry.second.length + 1; });
   return id;

@@ -1,6 +1,7 @@
 #pragma once
 // The output of headless runs and tests: nothing is heard, every play is recorded (clip, frame,
 // time), and voices end when their clip's length of real time has passed.
+#include <deque>
 #include <map>
 #include <string>
 #include <vector>
@@ -27,7 +28,8 @@ class SilentAudioBackend final : public AudioBackend {
   void SetVolume(uint64_t voice, float volume) override;
   bool IsAlive(uint64_t voice) const override;
 
-  const std::vector<PlayRecord>& played() const { return played_; }
+  // The latest plays, oldest first (a long run keeps the last few thousand).
+  const std::deque<PlayRecord>& played() const { return played_; }
   // The plays of one clip, in order.
   std::vector<PlayRecord> PlaysOf(const std::string& clip) const;
   int AliveVoices() const;
@@ -45,7 +47,7 @@ class SilentAudioBackend final : public AudioBackend {
   };
   double Heard(const Voice& v) const;
 
-  std::vector<PlayRecord> played_;
+  std::deque<PlayRecord> played_;
   std::map<uint64_t, Voice> voices_;
 };
 

@@ -33,6 +33,7 @@ void Haptics::Use(std::unique_ptr<Haptics> backend) {
 void DesktopHaptics::Perform(HapticFeedback feedback) {
   spdlog::debug("haptics: {}", ToString(feedback));
   history_.push_back(Record{feedback, Time::frameCount, Time::unscaledTime});
+  if (history_.size() > 4096) history_.pop_front();
 }
 
 }  // namespace platform

@@ -3,8 +3,8 @@
 // The desktop has no vibration motor: its backend logs each request at debug level and keeps a
 // record of them (kind, frame, time), which tests read.
 #include <cstdint>
+#include <deque>
 #include <memory>
-#include <vector>
 
 namespace platform {
 
@@ -38,11 +38,12 @@ class DesktopHaptics final : public Haptics {
   };
 
   void Perform(HapticFeedback feedback) override;
-  const std::vector<Record>& history() const { return history_; }
+  // The latest requests, oldest first (a long run keeps the last few thousand).
+  const std::deque<Record>& history() const { return history_; }
   void Clear() { history_.clear(); }
 
  private:
-  std::vector<Record> history_;
+  std::deque<Record> history_;
 };
 
 }  // namespace platform
