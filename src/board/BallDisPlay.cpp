@@ -1,0 +1,121 @@
+#include "board/BallDisPlay.h"
+
+#include <algorithm>
+#include <fmt/format.h>
+
+#include "board/CoinDisPlay.h"
+#include "core/ContextManager.h"
+#include "core/QvEventManager.h"
+#include "data/GameData.h"
+#include "data/TimeManager.h"
+#include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/FieldVisitor.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/Prefs.h"
+
+using QvGame::QvEventManager;
+using QvGame::QvEventType;
+
+int BallDisPlay::OfflineBalls(int passTime, int lineInterval, int lineMax) {
+  if (lineInterval <= 0) {
+    platform::Log::Error("BallDisPlay: GlobalConfigData offLineBallTime is {}, not a number of seconds; "
+                         "no offline balls are given", lineInterval);
+    return 0;
+  }
+  return std::clamp(passTime / lineInterval, 0, std::max(lineMax, 0));
+}
+
+std::shared_ptr<QvGame::FreeLineBallViewContext> BallDisPlay::OfflineOffer(int passTime, int balls,
+                                                                           std::function<void(int)> giveBalls) {
+  if (passTime <= kOfferAfterSeconds) return nullptr;
+  int hours = passTime / 3600;
+  int minutes = passTime % 3600 / 60;
+  return std::make_shared<QvGame::FreeLineBallViewContext>(
+      hours, minutes, balls, [balls, giveBalls = std::move(giveBalls)](bool watchedAdvert) {
+        giveBalls(watchedAdvert ? 2 * balls : balls);
+      });
+}
+
+std::string BallDisPlay::TimerText(int seconds) { return fmt::format("Next in {}s", seconds); }
+
+void BallDisPlay::Start() {
+  if (timerText) timerText->gameObject().SetActive(false);
+  QvEventManager::Instance().AddListener(QvEventType::BALLCHANGE, {this, &BallDisPlay::OnBallChange});
+  GameData& data = GameData::Instance();
+  global = &data.globalConfigDataList.at(0);
+  profile = &data.profileList.at(0);
+  ballMaxCount = global->DragBallCountMax();
+  ballMaxLineCount = global->OffLineBallMax();
+  getBallTimeInterval = kDefaultInterval;
+  getBallTimeLineInterval = global->OffLineBallTime();
+
+  // Read before the refresh below stores the time of this start.
+  int offlineBalls = 0;
+  if (platform::Prefs::HasKey(kGiveBallStartKey)) {
+    PassTime = QvGame::TimeManager::Instance().TimeStamp() - platform::Prefs::GetInt(kGiveBallStartKey);
+    offlineBalls = OfflineBalls(PassTime, getBallTimeLineInterval, ballMaxLineCount);
+  }
+  Refresh();
+  // The player record outlives the scene, so the balls arrive even if the view closes late.
+  auto giveBalls = [profile = profile](int balls) { profile->SetDragBallCount(profile->DragBallCount() + balls); };
+  if (auto offer = OfflineOffer(PassTime, offlineBalls, giveBalls))
+    QvGame::ContextManager::Instance().Push(offer);
+}
+
+void BallDisPlay::OnDestroy() {
+  QvEventManager::Instance().RemoveListener(QvEventType::BALLCHANGE, {this, &BallDisPlay::OnBallChange});
+}
+
+void BallDisPlay::OnBallChange(const QvGame::EventArgs*) { Refresh(); }
+
+void BallDisPlay::Refresh() {
+  if (count) count->text = std::to_string(profile->DragBallCount());
+  platform::Prefs::SetInt(kGiveBallStartKey, QvGame::TimeManager::Instance().TimeStamp());
+  if (CoinDisPlay::HaveCashOut()) {
+    int configured = global->GetBallTimeInterval();
+    if (configured > 0) {
+      getBallTimeInterval = configured;
+    } else {
+      platform::Log::Error("BallDisPlay: GlobalConfigData getBallTimeInterval is {}, not a number of seconds; "
+                           "the countdown keeps {} s", configured, getBallTimeInterval);
+    }
+  }
+  StartCountdown(getBallTimeInterval);
+}
+
+void BallDisPlay::StartCountdown(int length) {
+  if (!isCanGetBall || profile->DragBallCount() >= ballMaxCount) return;
+  StartCoroutine(Countdown(length));
+}
+
+platform::Coroutine BallDisPlay::Countdown(int length) {
+  isCanGetBall = false;
+  if (timerText) timerText->gameObject().SetActive(true);
+  while (true) {
+    // Real time: the refill goes on while a view holds the board still.
+    for (int left = length; left > 0; --left) {
+      ShowTimer(left);
+      co_await platform::WaitForSecondsRealtime(1.0);
+    }
+    ShowTimer(0);
+    int balls = profile->DragBallCount();
+    // Without cash-out features the stock is filled up to 50, never lowered to it.
+    profile->SetDragBallCount(CoinDisPlay::HaveCashOut() ? balls + 1 : std::max(balls, kFreeRefillCount));
+    if (profile->DragBallCount() >= ballMaxCount) break;
+    length = getBallTimeInterval;
+  }
+  if (timerText) timerText->gameObject().SetActive(false);
+  isCanGetBall = true;
+}
+
+void BallDisPlay::ShowTimer(int seconds) {
+  if (timerText) timerText->text = TimerText(seconds);
+}
+
+void BallDisPlay::Fields(platform::FieldVisitor& v) {
+  v.Field("count", count);
+  v.Field("timerText", timerText);
+}
+
+PEGDROP_REGISTER_COMPONENT(BallDisPlay);
