@@ -2,12 +2,14 @@
 
 #include <fstream>
 
+#include "core/AlphaChangeView.h"
 #include "core/BaseView.h"
 #include "core/ContextManager.h"
 #include "core/TouchToCloseMask.h"
 #include "core/UIManager.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Resources.h"
+#include "platform/engine/Time.h"
 #include "support/EngineFixture.h"
 
 using namespace QvGame;
@@ -49,6 +51,10 @@ class ViewStackTest : public testing_support::EngineFixture {
         "components": [{"type": "RecordingView"}], "children": [{"name": "mask", "rect": {}}]})");
     Write("View/Closable", R"({"name": "template", "rect": {},
         "components": [{"type": "RecordingView", "touchMaskToClose": true}], "children": [{"name": "mask", "rect": {}}]})");
+    Write("View/Fading", R"({"name": "template", "rect": {},
+        "components": [{"type": "AlphaChangeView", "bounceRootTransform": "bg"}],
+        "children": [{"name": "mask", "rect": {}}, {"name": "bg", "rect": {}}]})");
+    Write("View/Plain", R"({"name": "template", "rect": {}, "components": [{"type": "AlphaChangeView"}]})");
     auto paths = platform::Resources::SearchPaths();
     paths.insert(paths.begin(), assets);
     platform::Resources::SetSearchPaths(paths);
@@ -166,6 +172,70 @@ TEST_F(ViewStackTest, InitForgetsViewsAndClearsTheRoot) {
   Step();
   EXPECT_EQ(root->transform().childCount(), 0);
   EXPECT_EQ(UIManager::Instance().Canvas(), &root->transform());
+}
+
+TEST_F(ViewStackTest, FadeEndsAtExactlyOneAndZeroInRealTime) {
+  auto& stack = ContextManager::Instance();
+  bool closed = false;
+  platform::Time::timeScale = 0;  // a view that freezes the board still animates
+  stack.Push(Context("View/Fading", [&] { closed = true; }));
+  platform::GameObject* view = root->transform().GetChild(0)->gameObject().GetComponent<BaseView>() ? &root->transform().GetChild(0)->gameObject() : nullptr;
+  ASSERT_NE(view, nullptr);
+  auto* group = view->GetComponent<platform::CanvasGroup>();
+  ASSERT_NE(group, nullptr);
+  platform::Transform* panel = view->transform().Find("bg");
+  EXPECT_EQ(group->alpha, 0.0f);
+  EXPECT_EQ(panel->localScale(), glm::vec3(0.8f, 0.8f, 1.0f));
+  StepSeconds(0.2);
+  EXPECT_GT(group->alpha, 0.0f);
+  EXPECT_LT(group->alpha, 1.0f);
+  StepSeconds(0.25);
+  EXPECT_EQ(group->alpha, 1.0f);
+  EXPECT_EQ(panel->localScale(), glm::vec3(1.0f));
+
+  platform::Ref<platform::GameObject> first = view;
+  stack.Pop();
+  EXPECT_TRUE(closed);  // before any fading
+  EXPECT_EQ(group->alpha, 1.0f);
+  // Pushed again while the first still fades out: a second instance.
+  stack.Push(Context("View/Fading"));
+  EXPECT_EQ(root->transform().childCount(), 2);
+  StepSeconds(0.2);
+  EXPECT_TRUE(first);
+  StepSeconds(0.15);
+  EXPECT_FALSE(first);
+  EXPECT_EQ(root->transform().childCount(), 1);
+  platform::Time::timeScale = 1;
+}
+
+TEST_F(ViewStackTest, FadeOutReachesZeroAndHidesTheMask) {
+  auto context = Context("View/Fading");
+  ContextManager::Instance().Push(context);
+  StepSeconds(0.4);
+  platform::GameObject& go = root->transform().GetChild(0)->gameObject();
+  auto* view = go.GetComponent<AlphaChangeView>();
+  auto* group = go.GetComponent<platform::CanvasGroup>();
+  ASSERT_TRUE(view->Mask()->activeSelf());
+  // Exiting with an action that keeps the view, to look at where the fade ends.
+  bool over = false;
+  view->OnExit(context, [&] { over = true; });
+  StepSeconds(0.2);
+  EXPECT_GT(group->alpha, 0.05f);  // the in-back curve holds the opacity up at first
+  StepSeconds(0.15);
+  EXPECT_TRUE(over);
+  EXPECT_EQ(group->alpha, 0.0f);
+  EXPECT_FALSE(view->Mask()->activeSelf());
+  EXPECT_EQ(go.transform().Find("bg")->localScale(), glm::vec3(1.2f, 1.2f, 1.0f));
+}
+
+TEST_F(ViewStackTest, AFadingViewWithoutAPanelStillGoes) {
+  auto& stack = ContextManager::Instance();
+  stack.Push(Context("View/Plain"));
+  platform::Ref<platform::GameObject> view = &root->transform().GetChild(0)->gameObject();
+  StepSeconds(0.4);
+  stack.Pop();
+  StepSeconds(0.4);
+  EXPECT_FALSE(view);
 }
 
 }  // namespace
