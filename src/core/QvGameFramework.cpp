@@ -1,14 +1,21 @@
 #include "QvGameFramework.h"
 
 #include "core/AudioManager.h"
+#include "core/ContextManager.h"
 #include "core/KwLocalization.h"
 #include "core/QvGameData.h"
+#include "core/contexts/ExitViewContext.h"
+#include "data/ClaimTimerHelper.h"
+#include "data/GameData.h"
+#include "data/TimeManager.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Prefs.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/StateDump.h"
 #include "platform/input/Input.h"
+#include "services/NetManager.h"
+#include "views/SimpleDialogView.h"
 
 namespace QvGame {
 
@@ -38,17 +45,28 @@ void QvGameFramework::Init(std::function<void()> finishCallback) {
 
 platform::Coroutine QvGameFramework::StartUpSequence(std::function<void()> finishCallback) {
   // Step one: tables and records, the configuration asset, the trusted time.
+  GameData::Instance().Init();
   if (QvGameData* data = QvGameData::Instance()) data->Init();
-  co_await platform::NextFrame();
+  co_await TimeManager::Instance().Init();
 
   // Step two: the services, then the caller.
+  ClaimTimerHelper::Instance().Init();
   gameObject().AddComponent<AudioManager>();
+  // The table downloads of step one may have added it already.
+  if (!gameObject().GetComponent<NetManager>()) gameObject().AddComponent<NetManager>();
   KwLocalization::Init();
   if (finishCallback) finishCallback();
 }
 
 void QvGameFramework::Update() {
   if (!platform::Input::GetKeyDown(platform::KeyCode::Escape)) return;
+  if (SimpleDialogView::Instance()) {
+    ContextManager::Instance().Pop();
+    return;
+  }
+  // Leaving ends the run the orderly way, so the last preferences and records are written.
+  ContextManager::Instance().Push(
+      std::make_shared<ExitViewContext>(KwLocalization::GetText("1000"), [] { platform::Application::Quit(); }));
 }
 
 }  // namespace QvGame

@@ -1,5 +1,8 @@
 #include "Prefab.h"
 
+#include <cxxabi.h>
+
+#include <cstdlib>
 #include <map>
 #include <set>
 
@@ -21,6 +24,14 @@ using nlohmann::json;
 std::map<std::string, json, std::less<>>& Cache() {
   static std::map<std::string, json, std::less<>> cache;
   return cache;
+}
+
+std::string TypeName(const std::type_info& type) {
+  int status = 0;
+  char* readable = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
+  std::string name = status == 0 && readable ? readable : type.name();
+  std::free(readable);
+  return name;
 }
 
 struct PendingRef {
@@ -113,6 +124,23 @@ class ReadVisitor final : public FieldVisitor {
   BuildContext& ctx_;
   std::set<std::string> seen_;
 };
+
+// Paths are relative to the template's root; "." is the root itself.
+void ResolveReferences(BuildContext& ctx, GameObject& root) {
+  for (auto& ref : ctx.refs) {
+    Transform* target = ref.path == "." ? &root.transform() : root.transform().Find(ref.path);
+    if (!target) {
+      ctx.Error(ref.where, "broken reference \"" + ref.path + "\"");
+      continue;
+    }
+    Object* picked = ref.slot.pick(target->gameObject());
+    if (!picked) {
+      ctx.Error(ref.where, "\"" + ref.path + "\" has no component " + TypeName(*ref.slot.type));
+      continue;
+    }
+    ref.slot.assign(picked);
+  }
+}
 
 const std::set<std::string> kNodeKeys = {"name", "tag", "layer", "active", "transform", "rect", "components", "children", "prefab"};
 
@@ -212,13 +240,7 @@ GameObject* BuildNode(const json& node, const std::string& where, Scene& scene, 
     GameObject* go = BuildNode(*inner, "", scene, parent, innerCtx);
     --ctx.depth;
     if (!go) return nullptr;
-    for (auto& ref : innerCtx.refs) {
-      Transform* target = ref.path == "." ? &go->transform() : go->transform().Find(ref.path);
-      if (!target) { innerCtx.Error(ref.where, "broken reference \"" + ref.path + "\""); continue; }
-      Object* picked = ref.slot.pick(target->gameObject());
-      if (!picked) { innerCtx.Error(ref.where, "\"" + ref.path + "\" has no " + ref.slot.type->name()); continue; }
-      ref.slot.assign(picked);
-    }
+    ResolveReferences(innerCtx, *go);
     json adjust = node;
     adjust.erase("prefab");
     ApplyNode(*go, adjust, at, ctx);
@@ -253,21 +275,7 @@ GameObject* Prefab::Build(const json& node, std::string_view source, const Optio
     GameObject::ConstructionScope building;
     BuildContext ctx{std::string(source), errors, {}, 0};
     root = BuildNode(node, "", scene, options.parent, ctx);
-    if (root) {
-      for (auto& ref : ctx.refs) {
-        Transform* target = ref.path == "." ? &root->transform() : root->transform().Find(ref.path);
-        if (!target) {
-          ctx.Error(ref.where, "broken reference \"" + ref.path + "\"");
-          continue;
-        }
-        Object* picked = ref.slot.pick(target->gameObject());
-        if (!picked) {
-          ctx.Error(ref.where, "\"" + ref.path + "\" has no component " + ref.slot.type->name());
-          continue;
-        }
-        ref.slot.assign(picked);
-      }
-    }
+    if (root) ResolveReferences(ctx, *root);
     if (root && errors.size() != errorsBefore) {
       root->DestroyNow();
       scene.Sweep();

@@ -1,0 +1,49 @@
+#include "ExitView.h"
+
+#include "core/AudioManager.h"
+#include "core/ContextManager.h"
+#include "core/contexts/ExitViewContext.h"
+#include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/FieldVisitor.h"
+#include "platform/engine/Log.h"
+
+PEGDROP_REGISTER_COMPONENT(ExitView);
+
+void ExitView::Fields(platform::FieldVisitor& v) {
+  AlphaChangeView::Fields(v);
+  v.Field("messageText", messageText);
+}
+
+void ExitView::Awake() { instance = this; }
+
+void ExitView::OnDestroy() {
+  if (instance.get() == this) instance.Reset();
+}
+
+void ExitView::InitOnce(const std::shared_ptr<QvGame::BaseContext>& context) {
+  auto exit = std::dynamic_pointer_cast<QvGame::ExitViewContext>(context);
+  if (!exit) {
+    platform::Log::Error("ExitView opened without an ExitViewContext");
+    return;
+  }
+  auto find = [this](const char* path) -> platform::Button* {
+    platform::Transform* t = transform().Find(path);
+    return t ? t->gameObject().GetComponent<platform::Button>() : nullptr;
+  };
+  okBtn = find("bg/okBtn");
+  cancelBtn = find("bg/closeBtn");
+  if (messageText) messageText->text = exit->message;
+  auto click = [] {
+    if (auto* audio = QvGame::AudioManager::Instance()) audio->PlayTone("button_click");
+  };
+  if (okBtn)
+    okBtn->onClick.AddListener([click, exit] {
+      click();
+      if (exit->okCallback) exit->okCallback();
+    });
+  if (cancelBtn)
+    cancelBtn->onClick.AddListener([click] {
+      click();
+      QvGame::ContextManager::Instance().Pop();
+    });
+}
