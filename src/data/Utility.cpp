@@ -21,6 +21,7 @@
 #include "core/ResourceManager.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Clock.h"
+#include "platform/engine/Log.h"
 #include "platform/engine/Prefs.h"
 #include "platform/engine/RectTransform.h"
 #include "platform/engine/Settings.h"

@@ -14,7 +14,6 @@
 
 #include "data/int2.h"
 #include "platform/engine/GameObject.h"
-#include "platform/engine/Log.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Transform.h"
