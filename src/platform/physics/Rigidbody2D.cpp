@@ -1,6 +1,7 @@
 #include "Rigidbody2D.h"
 
 #include <algorithm>
+#include <cmath>
 #include <glm/gtc/constants.hpp>
 #include <glm/gtc/quaternion.hpp>
 
@@ -43,6 +44,11 @@ b2BodyType BodyTypeToB2(RigidbodyType2D type) {
 
 // Below this Box2D would quietly fall back to one kilogram.
 constexpr float kMinimumMass = 1e-4f;
+
+// A transform that moves further than this within one step jumped (a looping tween restarting, a
+// reset): driving it by velocity would fling whatever it carries, so it is teleported instead.
+constexpr float kLongestDrive = 1.0f;
+constexpr float kWidestDriveTurn = glm::quarter_pi<float>();
 
 }  // namespace
 
@@ -176,7 +182,7 @@ void Rigidbody2D::SyncToBody(float dt) {
     target = {*pendingMove_, moved ? now.angle : body_->GetAngle()};
     drive_ = Drive::MovePosition;
     pendingMove_.reset();
-  } else if (moved && bodyType_ == RigidbodyType2D::Kinematic) {
+  } else if (moved && bodyType_ == RigidbodyType2D::Kinematic && !IsJump(now)) {
     drive_ = Drive::FollowTransform;
   } else if (moved) {
     Teleport(now);
@@ -190,6 +196,11 @@ void Rigidbody2D::SyncToBody(float dt) {
   body_->SetLinearVelocity(ToB2((target.position - ToGlm(body_->GetPosition())) / dt));
   body_->SetAngularVelocity(AngleDelta(body_->GetAngle(), target.angle) / dt);
   lastPose_ = now;
+}
+
+bool Rigidbody2D::IsJump(const Pose2D& target) const {
+  return glm::distance(target.position, ToGlm(body_->GetPosition())) > kLongestDrive ||
+         std::abs(AngleDelta(body_->GetAngle(), target.angle)) > kWidestDriveTurn;
 }
 
 void Rigidbody2D::SyncFromBody() {

@@ -1,10 +1,11 @@
 #pragma once
 // A body that moves its game object. Dynamic bodies fall and bounce and write their pose to the
 // transform after every step; kinematic bodies follow their transform (tweens, code) by velocity,
-// so that what they push is pushed, not tunnelled through; static bodies stay where their
-// transform puts them. The body follows its object's active state: deactivating it takes the
-// body out of the world at once (contacts end, velocity is cleared), reactivating puts it back
-// at the transform's current pose. Pooled objects keep their Box2D body and fixtures meanwhile.
+// so that what they push is pushed, not tunnelled through (a jump further than one step can carry
+// is a teleport); static bodies stay where their transform puts them. The body follows its
+// object's active state: deactivating it takes the body out of the world at once (contacts end,
+// velocity is cleared), reactivating puts it back at the transform's current pose. Pooled objects
+// keep their Box2D body and fixtures meanwhile.
 #include <box2d/box2d.h>
 
 #include <optional>
@@ -93,6 +94,7 @@ class Rigidbody2D final : public Behaviour {
   void SyncFromBody();
   // Moves the body to where its transform already is.
   void Teleport(const Pose2D& pose);
+  bool IsJump(const Pose2D& target) const;
   void WriteTransform(const Pose2D& pose, float transformAngle);
 
   RigidbodyType2D bodyType_ = RigidbodyType2D::Dynamic;

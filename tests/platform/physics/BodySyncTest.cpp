@@ -40,6 +40,18 @@ TEST_F(PhysicsTest, KinematicBoardMovedByItsTransformPushesARestingBall) {
   }
 }
 
+TEST_F(PhysicsTest, KinematicBoardThatJumpsDoesNotFlingWhatItCarries) {
+  // A looping slide restarts from its first position in one frame.
+  GameObject* board = MakeGround({0.0f, 0.0f}, {8.0f, 1.0f}, "Board");
+  board->AddComponent<Rigidbody2D>()->set_bodyType(RigidbodyType2D::Kinematic);
+  Rigidbody2D* ball = MakeBall({0.0f, 0.8f});
+  StepSeconds(1.0);
+  board->transform().Translate({2.6f, 0.0f, 0.0f});
+  Step(2);
+  EXPECT_LT(glm::length(ball->velocity()), 1.0f);
+  EXPECT_NEAR(board->GetComponent<Rigidbody2D>()->position().x, 2.6f, 1e-4f);
+}
+
 TEST_F(PhysicsTest, KinematicMovePositionPushesAndArrives) {
   GameObject* board = MakeGround({0.0f, 0.0f}, {6.0f, 1.0f}, "Board");
   auto* boardBody = board->AddComponent<Rigidbody2D>();
