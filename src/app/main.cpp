@@ -12,6 +12,7 @@
 #include "platform/engine/Application.h"
 #include "platform/engine/Clock.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Prefs.h"
 #include "platform/engine/ProjectSettings.h"
@@ -23,6 +24,8 @@
 #include "platform/engine/Time.h"
 #include "platform/input/ScriptedInput.h"
 #include "platform/input/SdlInput.h"
+#include "platform/render/Renderer.h"
+#include "platform/ui/EventSystem.h"
 
 namespace {
 
@@ -98,9 +101,17 @@ int RunHeadless(const Options& options) {
   } else {
     script.emplace(std::vector<ScriptEvent>{});
   }
+  auto renderer = Renderer::CreateOffscreen(Screen::width, Screen::height);
+  if (!renderer) return 1;
   script->onDump = PrintDump;
   script->onQuit = [] { Application::Quit(); };
+  script->onScreenshot = [&](const std::string& file) { renderer->RequestScreenshot(file); };
   Engine::Instance().AddHook(EnginePhase::Input, [&] { script->Poll(); });
+  Engine::Instance().AddHook(EnginePhase::Input, [] { EventSystem::current().Process(); });
+  // Headless frames are drawn only when a picture of them is wanted, so simulations run fast.
+  Engine::Instance().AddHook(EnginePhase::Render, [&] {
+    if (renderer->screenshotPending()) renderer->RenderFrame();
+  });
 
   // Without a limit a headless run lasts as long as its script, or ten seconds.
   int64_t frames = options.frames;
@@ -113,6 +124,7 @@ int RunHeadless(const Options& options) {
     Engine::Instance().Tick();
     clock.Advance(1.0 / 60.0);
   }
+  if (!options.screenshot.empty() && !renderer->SaveScreenshot(options.screenshot)) return 1;
   return 0;
 }
 
@@ -121,27 +133,16 @@ int RunWindow(const Options& options) {
     Log::Error("cannot open a window: {}", SDL_GetError());
     return 1;
   }
-  SDL_Window* window = SDL_CreateWindow(Application::productName.c_str(), SDL_WINDOWPOS_CENTERED,
-                                        SDL_WINDOWPOS_CENTERED, 540, 960, SDL_WINDOW_RESIZABLE);
-  if (!window) {
-    Log::Error("cannot open a window: {}", SDL_GetError());
+  auto renderer = Renderer::CreateWindow(Application::productName, 540, 960, Screen::width, Screen::height);
+  if (!renderer) {
     SDL_Quit();
     return 1;
   }
-  SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC);
+  // The renderer maps window pixels to screen pixels itself (letterboxing included).
   SdlInput input;
-  input.toScreen = [window](int x, int y) {
-    int w = 1, h = 1;
-    SDL_GetWindowSize(window, &w, &h);
-    return glm::vec2(x * Screen::width / static_cast<float>(w), y * Screen::height / static_cast<float>(h));
-  };
   Engine::Instance().AddHook(EnginePhase::Input, [&] { input.Poll(); });
-  Engine::Instance().AddHook(EnginePhase::Render, [&] {
-    if (!renderer) return;
-    SDL_SetRenderDrawColor(renderer, 40, 24, 90, 255);
-    SDL_RenderClear(renderer);
-    SDL_RenderPresent(renderer);
-  });
+  Engine::Instance().AddHook(EnginePhase::Input, [] { EventSystem::current().Process(); });
+  Engine::Instance().AddHook(EnginePhase::Render, [&] { renderer->RenderFrame(); });
   int64_t limit = options.frames > 0 ? options.frames : 0;
   SystemClock clock;
   for (int64_t i = 0; !Application::quitRequested && (limit == 0 || i < limit); ++i) {
@@ -152,10 +153,10 @@ int RunWindow(const Options& options) {
     double wait = 1.0 / fps - (clock.Seconds() - start);
     if (wait > 0) SDL_Delay(static_cast<Uint32>(wait * 1000));
   }
-  if (renderer) SDL_DestroyRenderer(renderer);
-  SDL_DestroyWindow(window);
+  int rc = !options.screenshot.empty() && !renderer->SaveScreenshot(options.screenshot) ? 1 : 0;
+  renderer.reset();
   SDL_Quit();
-  return 0;
+  return rc;
 }
 
 }  // namespace
@@ -183,5 +184,8 @@ int main(int argc, char** argv) {
   int rc = options.headless ? RunHeadless(options) : RunWindow(options);
   Prefs::Save();
   if (options.dumpState) PrintDump();
+  // Tear the scenes down while the services their objects use are still alive.
+  SceneManager::Instance().Reset();
+  GameObject::FlushDestroyed();
   return rc;
 }

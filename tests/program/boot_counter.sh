@@ -4,7 +4,8 @@ set -euo pipefail
 pegdrop=$1
 dir=$(mktemp -d)
 trap 'rm -rf "$dir"' EXIT
-count() { "$pegdrop" --headless --frames 120 --data-dir "$dir" --dump-state | tail -n 1 | python3 -c 'import json,sys; print(json.load(sys.stdin)["bootUpTimes"])'; }
+here=$(dirname "$0")
+count() { "$pegdrop" --headless --frames 120 --data-dir "$dir" --settings "$here/loopback_settings.json" --dump-state | tail -n 1 | python3 -c 'import json,sys; print(json.load(sys.stdin)["bootUpTimes"])'; }
 first=$(count)
 second=$(count)
 [ "$first" = 1 ] || { echo "first start counted $first"; exit 1; }

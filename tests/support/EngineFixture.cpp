@@ -32,6 +32,10 @@ void EngineFixture::SetUp() {
   Log::Init();
   Resources::SetSearchPaths({PEGDROP_GENERATED_ASSETS_DIR, PEGDROP_ASSETS_DIR});
   if (auto shipped = Resources::Find("Settings", {".json"})) Settings::Instance().Load(*shipped, {});
+  // No test reaches outside the machine: every address points at a closed loopback port.
+  Settings::Instance().Apply({{"timeUrl", kClosedAddress + std::string("times.php")},
+                              {"tableServerUrl", kClosedAddress},
+                              {"serverUrl", kClosedAddress}});
   Application::LoadIdentity();
   Application::quitRequested = false;
   dataDir = MakeTempFolder("pegdrop-test");

@@ -11,6 +11,9 @@
 
 namespace testing_support {
 
+// A loopback address where nothing listens: requests fail at once.
+inline constexpr const char* kClosedAddress = "http://127.0.0.1:9/";
+
 class EngineFixture : public ::testing::Test {
  protected:
   void SetUp() override;
