@@ -1,0 +1,45 @@
+#pragma once
+// The row of boxes at the bottom of the board, the spin arrow over them while the wheel turns,
+// and the prize that flies into the first box.
+#include <vector>
+
+#include "board/BoxItem.h"
+#include "platform/anim/SkeletonAnimation.h"
+#include "platform/engine/Component.h"
+#include "platform/engine/Ref.h"
+#include "platform/engine/Transform.h"
+
+class BoxController final : public platform::Behaviour {
+ public:
+  // Stored by nothing in the game: the four start boxes light at every start of the scene.
+  static constexpr const char* kFirstBoxKey = "firstBox";
+  static constexpr const char* kArrowAnimation = "idle3";
+  static constexpr float kPrizeFlyTime = 2.0f;
+  static constexpr float kPrizeCollectTime = 0.5f;
+  static constexpr int kMaxCards = 99;
+
+  static BoxController* Instance() { return instance.get(); }
+
+  platform::Ref<platform::SkeletonAnimation> arrow;
+  std::vector<platform::Ref<BoxItem>> boxItems;
+  platform::Ref<platform::Transform> boxPrize;
+
+  void Init();
+  bool IsCanSpin() const;
+  void LetAllboxSpineStop();
+  void LetAllboxIsfallBecameFalse();
+  void ArrowParticalOpen();
+  void ArrowParticalClose();
+  void LetAnBoxLight();
+  void BoxPrizeFly();
+
+  void Start() override;
+  void OnDestroy() override;
+  void Fields(platform::FieldVisitor& v) override;
+
+ private:
+  void ShowPrizePicture(const char* name, bool visible);
+  void CollectPrize(bool fruit);
+
+  static inline platform::Ref<BoxController> instance;
+};

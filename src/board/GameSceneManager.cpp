@@ -1,0 +1,257 @@
+#include "board/GameSceneManager.h"
+
+#include <charconv>
+#include <string>
+
+#include "board/BallController.h"
+#include "board/BoardBcontroller.h"
+#include "board/BoardSound.h"
+#include "board/BoxController.h"
+#include "board/BoxItem.h"
+#include "board/CoinDisPlay.h"
+#include "board/GameController.h"
+#include "board/GameWindow.h"
+#include "board/ReleaseController.h"
+#include "board/WheelController.h"
+#include "core/ContextManager.h"
+#include "core/UIManager.h"
+#include "core/contexts/CashGuideViewContext.h"
+#include "core/contexts/FortuneCardViewContext.h"
+#include "core/contexts/GetBallViewContext.h"
+#include "core/contexts/OopViewContext.h"
+#include "core/contexts/ThrowingEggViewContext.h"
+#include "core/contexts/WinViewContext.h"
+#include "data/GameData.h"
+#include "data/Utility.h"
+#include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/FieldVisitor.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/Prefs.h"
+#include "platform/engine/Random.h"
+#include "platform/engine/StateDump.h"
+#include "platform/engine/Time.h"
+#include "platform/input/Input.h"
+#include "platform/physics/LayerMask.h"
+#include "platform/physics/Physics2D.h"
+#include "platform/render/Camera.h"
+
+namespace {
+
+constexpr const char* kGameSection = "game";
+constexpr const char* kMusic = "bgm";
+constexpr const char* kMusic777 = "kuangbao";
+
+template <class Context, class... Args>
+void Push(Args&&... args) {
+  QvGame::ContextManager::Instance().Push(std::make_shared<Context>(std::forward<Args>(args)...));
+}
+
+}  // namespace
+
+const std::vector<int> GameSceneManager::kCellPrizeTypes = {3, 0, 1, 1, 1, 1, 1, 2, 2, 6, 5, 4};
+const std::vector<float> GameSceneManager::kCellAmounts = {0, 0, 100, 100, 50, 25, 25, 50, 25, 0, 0, 0};
+
+void GameSceneManager::Awake() {
+  instance = this;
+  auto& profiles = GameData::Instance().profileList;
+  if (profiles.empty()) {
+    platform::Log::Error("GameSceneManager: the registry holds no player record; the board does not start");
+    return;
+  }
+  profile = &profiles[0];
+  QvGame::UIManager::Instance().Init();
+  if (ballController) ballController->Init();
+  if (gameWindow) gameWindow->Init();
+  if (gameController) gameController->Init(gameWindow.get(), ballController.get());
+  if (wheelController) wheelController->Init(kCellPrizeTypes, kCellAmounts);
+  if (boardBcontroller) boardBcontroller->Init();
+
+  if (!platform::Prefs::HasKey(kShowPaypalTipsKey) && CoinDisPlay::HaveCashOut()) {
+    platform::Ref<GameSceneManager> self(this);
+    Push<QvGame::CashGuideViewContext>([self] {
+      if (self && !platform::Prefs::HasKey(kGuideResetKey)) self->StartGuide();
+    });
+  } else if (!platform::Prefs::HasKey(kGuideResetKey)) {
+    StartGuide();
+  }
+  BoardSound::PlayMusic(kMusic);
+  QvGame::Utility::LogEvent("startGame", {{"ads", profile->AdsCount()},
+                                          {"coin", profile->Coin()},
+                                          {"dollar", profile->Dollar()},
+                                          {"card", profile->AmazonCard()}});
+  platform::Ref<GameSceneManager> self(this);
+  platform::StateDump::Add(kGameSection, [self] { return self ? self->DumpState() : nlohmann::json(); });
+}
+
+void GameSceneManager::OnDestroy() {
+  if (instance.get() == this) {
+    instance.Reset();
+    platform::StateDump::Remove(kGameSection);
+  }
+}
+
+void GameSceneManager::StartGuide() {
+  // The guide itself starts from this key at step 0 of 4.
+  platform::Prefs::SetInt(kGuideResetKey, 1);
+}
+
+void GameSceneManager::Update() {
+  if (!ballToneIsCanPlay) {
+    ballToneTimer -= platform::Time::deltaTime;
+    if (ballToneTimer < 0) {
+      ballToneIsCanPlay = true;
+      ballToneTimer = kToneRearm;
+    }
+  }
+  if (platform::Input::GetMouseButtonDown(0)) creatBallSpace = kFirstDropSpace;
+  if (!platform::Input::GetMouseButton(0)) return;
+  creatBallSpace += platform::Time::deltaTime;
+  if (creatBallSpace <= kDropSpace || gameState == GameState::SPECIAL) return;
+  creatBallSpace = 0;
+  if (QvGame::Utility::IsPointerOverUIObject(0)) return;
+  TryDrop();
+}
+
+void GameSceneManager::TryDrop() {
+  platform::Camera* camera = platform::Camera::main();
+  if (!camera || !profile) return;
+  glm::vec3 point = camera->ScreenToWorldPoint(platform::Input::mousePosition());
+  static const int dropMask = platform::LayerMask::GetMask({kDropLayer});
+  if (!platform::Physics2D::OverlapPoint(glm::vec2(point), dropMask)) return;
+  if (profile->DragBallCount() <= 0) {
+    Push<QvGame::GetBallViewContext>();
+    return;
+  }
+  BoardSound::Vibrate(QvGame::VibrateLevel::Light);
+  if (ballController) ballController->DropCoinBall(point.x);
+  profile->SetDragBallCount(profile->DragBallCount() - 1);
+  platform::Log::Info("drop at x {:.2f}: {} balls left", point.x, profile->DragBallCount());
+}
+
+int GameSceneManager::GetMzIDByData() {
+  std::string id = ReleaseController::Instance().GetHitWheelDataId();
+  int cell = 0;
+  auto [end, error] = std::from_chars(id.data(), id.data() + id.size(), cell);
+  // No eligible row (or an id that is not a number) lands on the empty cell.
+  if (error != std::errc() || end != id.data() + id.size()) {
+    platform::Log::Warning("wheel row id \"{}\" is not a cell number; the wheel stops on the empty cell", id);
+    return 1;
+  }
+  return cell == 1 ? 11 : cell;
+}
+
+void GameSceneManager::StartSpin(bool isJudgeBox) {
+  if (!boxController || !wheelController) return;
+  if (isJudgeBox && !boxController->IsCanSpin()) return;
+  boxController->LetAllboxSpineStop();
+  int cell = GetMzIDByData();
+  BoardSound::PlayTone("lunpan");
+  GameState before = gameState;
+  gameState = GameState::SPIN;
+  boxController->ArrowParticalOpen();
+  platform::Log::Info("wheel spins to cell {}", cell);
+  platform::Ref<GameSceneManager> self(this);
+  auto rollOver = [self, cell] {
+    if (!self) return;
+    self->SpineFinish(cell);
+    if (self->boxController) self->boxController->ArrowParticalClose();
+  };
+  if (before == GameState::NORMAL)
+    wheelController->StartRoll(cell, rollOver);
+  else
+    wheelController->StartRoll(cell, kSpinWaitTime, rollOver);
+}
+
+void GameSceneManager::SpineFinish(int mzid) {
+  BoardSound::PlayTone("wheelMZ");
+  if (boxController) boxController->LetAllboxIsfallBecameFalse();
+  platform::Log::Info("wheel stopped on cell {}", mzid);
+  int amount = mzid >= 0 && mzid < static_cast<int>(kCellAmounts.size()) ? static_cast<int>(kCellAmounts[mzid]) : 0;
+  switch (mzid) {
+    case 0:
+      Play777();
+      break;
+    case 1:
+      gameState = GameState::NORMAL;
+      break;
+    case 2: case 3: case 4: case 5: case 6:
+      PlayShower(0, amount);
+      break;
+    case 7: case 8:
+      PlayShower(1, amount);
+      break;
+    case 9:
+      gameState = GameState::NORMAL;
+      if (platform::Random::Range(0, 2) == 1)
+        Push<QvGame::ThrowingEggViewContext>();
+      else
+        Push<QvGame::FortuneCardViewContext>();
+      break;
+    case 10:
+      gameState = GameState::NORMAL;
+      if (boxController) boxController->BoxPrizeFly();
+      break;
+    case 11: {
+      gameState = GameState::NORMAL;
+      platform::Ref<GameSceneManager> self(this);
+      Push<QvGame::OopViewContext>([self](bool watched) {
+        if (watched && self) self->StartSpin(false);
+      });
+      break;
+    }
+    default:
+      break;
+  }
+}
+
+void GameSceneManager::Play777() {
+  Push<QvGame::WinViewContext>(2, 1);
+  BoardSound::Vibrate(QvGame::VibrateLevel::Medium);
+  BoardSound::PlayMusic(kMusic777);
+  if (boardBcontroller) boardBcontroller->BoardAndObstacleClean();
+  gameState = GameState::SPECIAL;
+  if (!ballController) return;
+  platform::Ref<GameSceneManager> self(this);
+  ballController->GetPrize777(kRows777, [self] {
+    if (!self) return;
+    if (self->boardBcontroller) self->boardBcontroller->BoardAndObstacleShow();
+    self->gameState = GameState::NORMAL;
+    BoardSound::PlayMusic(kMusic);
+  });
+}
+
+void GameSceneManager::PlayShower(int type, int count) {
+  Push<QvGame::WinViewContext>(type, count);
+  gameState = GameState::PRIZE;
+  if (!ballController) return;
+  platform::Ref<GameSceneManager> self(this);
+  auto finish = [self] {
+    if (self) self->gameState = GameState::NORMAL;
+  };
+  if (type == 0)
+    ballController->GetPrizeCoinBall(count, finish);
+  else
+    ballController->GetPrizeDollarBall(count, finish);
+}
+
+nlohmann::json GameSceneManager::DumpState() const {
+  nlohmann::json boxes = nlohmann::json::array();
+  if (boxController)
+    for (const auto& box : boxController->boxItems)
+      if (box) boxes.push_back({{"multiplier", box->bs}, {"lit", box->IsFall()}, {"prize", box->IsBoxPrize()}});
+  return {{"state", GameStateName(gameState)},
+          {"boxes", boxes},
+          {"balls", ballController ? ballController->LiveBallCount() : 0},
+          {"wheel", wheelController ? wheelController->pointPriceID : 0}};
+}
+
+void GameSceneManager::Fields(platform::FieldVisitor& v) {
+  v.Field("gameWindow", gameWindow);
+  v.Field("ballController", ballController);
+  v.Field("gameController", gameController);
+  v.Field("boxController", boxController);
+  v.Field("wheelController", wheelController);
+  v.Field("boardBcontroller", boardBcontroller);
+}
+
+PEGDROP_REGISTER_COMPONENT(GameSceneManager);
