@@ -1,0 +1,18 @@
+#pragma once
+// PNG textures by resource path ("Sprites/ui/button_green" -> <folder>/Sprites/ui/button_green.png),
+// decoded once and shared. A missing or unreadable file is logged once and yields null.
+#include <memory>
+#include <string_view>
+
+#include "Texture.h"
+
+namespace platform {
+
+class TextureCache {
+ public:
+  static std::shared_ptr<Texture> Load(std::string_view path);
+  // Forgets every texture and every logged miss (tests, asset reloads).
+  static void Clear();
+};
+
+}  // namespace platform

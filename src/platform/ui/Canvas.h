@@ -1,0 +1,80 @@
+#pragma once
+// The root of an interface tree. A screen-space overlay canvas lies over everything in screen
+// pixels; a screen-space camera canvas is placed in front of its camera (world units) so that it
+// fills the view; a world-space canvas is an ordinary object seen by the main camera. The root
+// rect of a screen-space canvas is the screen divided by the scale factor (see CanvasScaler).
+// Canvases draw after the world sprites: camera and world canvases, then overlays, each group
+// by sorting layer and sortingOrder.
+#include <glm/glm.hpp>
+#include <string>
+#include <vector>
+
+#include "EnumJson.h"
+#include "platform/engine/Component.h"
+#include "platform/engine/Ref.h"
+
+namespace platform {
+
+class Camera;
+class Graphic;
+class Renderer;
+class Transform;
+
+class Canvas final : public Behaviour {
+ public:
+  enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace };
+
+  RenderMode renderMode = RenderMode::ScreenSpaceOverlay;
+  Ref<Camera> worldCamera;  // camera mode; the main camera when empty
+  float planeDistance = 100.0f;
+  std::string sortingLayerName = "Default";
+  int sortingOrder = 0;
+  // A nested canvas with its own sorting draws on its own; otherwise it is part of its parent's.
+  bool overrideSorting = false;
+  // Used when there is no canvas scaler.
+  float scaleFactor = 1.0f;
+
+  bool isRootCanvas() const;
+  // The camera whose view a camera or world canvas is drawn through (null for overlays).
+  Camera* DrawCamera() const;
+  // Canvas world space to screen pixels (origin bottom left).
+  glm::mat4 WorldToScreen() const;
+  // Sizes and places the root rect for the current screen (each frame, before drawing and
+  // picking).
+  void UpdateRoot();
+
+  // Root canvases in drawing order (bottom first); refreshed by UpdateAll.
+  static const std::vector<Canvas*>& sorted();
+  static void UpdateAll();
+  static void RenderAll(Renderer& renderer);
+
+  // Walks the tree in drawing order, handing each visible graphic with its local-to-screen
+  // matrix, the opacity and raycast blocking of its canvas groups and the clip rectangle (screen
+  // pixels) of its masks.
+  struct Node {
+    glm::mat4 localToScreen;
+    float alpha = 1.0f;
+    bool blocksRaycasts = true;
+    bool clipped = false;
+    glm::vec2 clipMin{0.0f}, clipMax{0.0f};
+  };
+  class Walker {
+   public:
+    virtual ~Walker() = default;
+    virtual void Visit(Graphic& graphic, const Node& node) = 0;
+    virtual void ClipChanged(const Node& node) {}
+  };
+  void Walk(Walker& walker) const;
+
+  void OnEnable() override;
+  void OnDisable() override;
+  void Fields(FieldVisitor& visitor) override;
+
+ private:
+  void WalkNode(Transform& t, const glm::mat4& parentToScreen, Node node, Walker& walker) const;
+  uint64_t serial_ = 0;
+};
+
+PEGDROP_ENUM_JSON(Canvas::RenderMode, "ScreenSpaceOverlay", "ScreenSpaceCamera", "WorldSpace")
+
+}  // namespace platform

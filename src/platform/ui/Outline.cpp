@@ -1,0 +1,14 @@
+#include "Outline.h"
+
+#include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/FieldVisitor.h"
+
+namespace platform {
+PEGDROP_REGISTER_COMPONENT(Outline);
+
+void Outline::Fields(FieldVisitor& v) {
+  v.Field("effectColor", effectColor);
+  v.Field("effectDistance", effectDistance);
+}
+
+}  // namespace platform

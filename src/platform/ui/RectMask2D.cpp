@@ -1,0 +1,7 @@
+#include "RectMask2D.h"
+
+#include "platform/engine/ComponentRegistry.h"
+
+namespace platform {
+PEGDROP_REGISTER_COMPONENT(RectMask2D);
+}  // namespace platform

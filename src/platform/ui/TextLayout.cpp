@@ -1,0 +1,168 @@
+#include "TextLayout.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "Font.h"
+
+namespace platform {
+namespace {
+
+// Malformed bytes become U+FFFD, so any input lays out.
+std::u32string DecodeUtf8(std::string_view s) {
+  std::u32string out;
+  out.reserve(s.size());
+  for (size_t i = 0; i < s.size();) {
+    auto byte = static_cast<unsigned char>(s[i]);
+    int extra = byte < 0x80 ? 0 : (byte >> 5) == 0x6 ? 1 : (byte >> 4) == 0xE ? 2 : (byte >> 3) == 0x1E ? 3 : -1;
+    if (extra < 0 || i + static_cast<size_t>(extra) >= s.size() + (extra == 0)) {
+      out.push_back(0xFFFD);
+      ++i;
+      continue;
+    }
+    char32_t c = extra == 0 ? byte : byte & (0x3F >> extra);
+    bool ok = true;
+    for (int k = 1; k <= extra; ++k) {
+      auto next = static_cast<unsigned char>(s[i + k]);
+      if ((next & 0xC0) != 0x80) ok = false;
+      c = (c << 6) | (next & 0x3F);
+    }
+    if (!ok || c > 0x10FFFF) {
+      out.push_back(0xFFFD);
+      ++i;
+      continue;
+    }
+    out.push_back(c);
+    i += static_cast<size_t>(extra) + 1;
+  }
+  return out;
+}
+
+void AppendUtf8(std::string& out, char32_t c) {
+  if (c < 0x80) {
+    out.push_back(static_cast<char>(c));
+  } else if (c < 0x800) {
+    out.push_back(static_cast<char>(0xC0 | (c >> 6)));
+    out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+  } else if (c < 0x10000) {
+    out.push_back(static_cast<char>(0xE0 | (c >> 12)));
+    out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+    out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+  } else {
+    out.push_back(static_cast<char>(0xF0 | (c >> 18)));
+    out.push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
+    out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+    out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+  }
+}
+
+bool IsSpace(char32_t c) { return c == ' ' || c == '\t' || c == 0x3000; }
+// Chinese, Japanese and Korean text breaks between any two characters.
+bool IsIdeographic(char32_t c) { return c >= 0x2E80 && c <= 0xFFEF; }
+
+}  // namespace
+
+TextLayout::TextLayout(std::string_view utf8, const TextStyle& style, float maxWidth) {
+  int size = std::max(1, style.pixelSize);
+  std::string family = style.family.empty() ? Font::kDefaultFamily : style.family;
+  primary_ = Font::Get(family, size, style.ttfStyle);
+  if (!primary_) return;
+  fallback_ = Font::Get(Font::kFallbackFamily, size, style.ttfStyle);
+  fontHeight_ = TTF_FontHeight(primary_);
+  lineHeight_ = static_cast<float>(TTF_FontLineSkip(primary_)) * style.lineSpacing;
+  text_ = DecodeUtf8(utf8);
+  size_t begin = 0;
+  for (size_t i = 0; i <= text_.size(); ++i) {
+    if (i < text_.size() && text_[i] != '\n') continue;
+    size_t end = i > begin && text_[i - 1] == '\r' ? i - 1 : i;
+    Wrap(begin, end, maxWidth);
+    begin = i + 1;
+  }
+}
+
+float TextLayout::Advance(char32_t c) const {
+  int advance = 0;
+  TTF_GlyphMetrics32(Font::ForGlyph(primary_, fallback_, c), c, nullptr, nullptr, nullptr, nullptr, &advance);
+  return static_cast<float>(advance);
+}
+
+void TextLayout::Wrap(size_t begin, size_t end, float maxWidth) {
+  size_t lineStart = begin;
+  float width = 0;
+  size_t breakAt = SIZE_MAX;  // the line may end before this character
+  float widthAtBreak = 0;
+  for (size_t i = begin; i < end; ++i) {
+    char32_t c = text_[i];
+    if (i > lineStart && (IsSpace(c) || IsIdeographic(c) || IsIdeographic(text_[i - 1]))) {
+      breakAt = i;
+      widthAtBreak = width;
+    }
+    float advance = Advance(c);
+    if (maxWidth > 0 && width + advance > maxWidth && i > lineStart && !IsSpace(c)) {
+      size_t cut = breakAt != SIZE_MAX ? breakAt : i;
+      float cutWidth = breakAt != SIZE_MAX ? widthAtBreak : width;
+      lines_.push_back({lineStart, cut, cutWidth});
+      // The next line starts after the spaces at the break.
+      lineStart = cut;
+      while (lineStart < end && IsSpace(text_[lineStart])) ++lineStart;
+      width = 0;
+      for (size_t k = lineStart; k < i; ++k) width += Advance(text_[k]);
+      breakAt = SIZE_MAX;
+    }
+    width += advance;
+  }
+  // Trailing spaces take no room.
+  size_t last = end;
+  while (last > lineStart && IsSpace(text_[last - 1])) {
+    width -= Advance(text_[last - 1]);
+    --last;
+  }
+  lines_.push_back({lineStart, last, std::max(0.0f, width)});
+}
+
+float TextLayout::width() const {
+  float w = 0;
+  for (auto& line : lines_) w = std::max(w, line.width);
+  return w;
+}
+
+float TextLayout::height(int lines) const {
+  int n = lines < 0 ? lineCount() : std::min(lines, lineCount());
+  return n <= 0 ? 0.0f : lineHeight_ * static_cast<float>(n - 1) + static_cast<float>(fontHeight_);
+}
+
+SDL_Surface* TextLayout::Render(float alignX, int maxLines) const {
+  int n = maxLines < 0 ? lineCount() : std::min(maxLines, lineCount());
+  int w = static_cast<int>(std::ceil(width()));
+  int h = static_cast<int>(std::ceil(height(n)));
+  if (!valid() || n <= 0 || w <= 0 || h <= 0) return nullptr;
+  SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (!target) return nullptr;
+  // Transparent white: blending white glyphs onto it keeps the colour white and the alpha exact.
+  SDL_FillRect(target, nullptr, SDL_MapRGBA(target->format, 255, 255, 255, 0));
+  const SDL_Color white{255, 255, 255, 255};
+  int ascent = TTF_FontAscent(primary_);
+  std::string run;
+  for (int li = 0; li < n; ++li) {
+    const Line& line = lines_[static_cast<size_t>(li)];
+    float x = std::round((static_cast<float>(w) - line.width) * alignX);
+    int y = static_cast<int>(std::round(lineHeight_ * static_cast<float>(li)));
+    for (size_t i = line.begin; i < line.end;) {
+      TTF_Font* font = Font::ForGlyph(primary_, fallback_, text_[i]);
+      run.clear();
+      size_t j = i;
+      for (; j < line.end && Font::ForGlyph(primary_, fallback_, text_[j]) == font; ++j) AppendUtf8(run, text_[j]);
+      if (SDL_Surface* piece = TTF_RenderUTF8_Blended(font, run.c_str(), white)) {
+        SDL_SetSurfaceBlendMode(piece, SDL_BLENDMODE_BLEND);
+        SDL_Rect at{static_cast<int>(x), y + ascent - TTF_FontAscent(font), piece->w, piece->h};
+        SDL_BlitSurface(piece, nullptr, target, &at);
+        SDL_FreeSurface(piece);
+      }
+      for (size_t k = i; k < j; ++k) x += Advance(text_[k]);
+      i = j;
+    }
+  }
+  return target;
+}
+
+}  // namespace platform

@@ -1,0 +1,127 @@
+#include <gtest/gtest.h>
+
+#include <glm/gtc/quaternion.hpp>
+
+#include "platform/render/Camera.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/UiTestScene.h"
+
+namespace render_test {
+namespace {
+
+using namespace platform;
+
+// A 216 x 384 target (a fifth of the reference screen) with a main camera showing 10 world units
+// of height (38.4 pixels a unit), centred on the origin, over a blue background.
+class OffscreenRenderTest : public ui_test::UiTestScene {
+ protected:
+  void SetUp() override {
+    UiTestScene::SetUp();
+    SetScreen(216, 384);
+    renderer = Renderer::CreateOffscreen(216, 384);
+    ASSERT_TRUE(renderer);
+    GameObject* cameraObject = GameObject::Create("Main Camera");
+    cameraObject->set_tag("MainCamera");
+    camera = cameraObject->AddComponent<Camera>();
+    camera->orthographicSize = 5;
+    camera->backgroundColor = {0, 0, 1, 1};
+    cameraObject->transform().set_position({0, 0, -10});
+  }
+  void TearDown() override {
+    renderer.reset();
+    UiTestScene::TearDown();
+  }
+  SpriteRenderer* MakeSprite(const std::string& path, glm::vec3 position, const std::string& layer, int order) {
+    GameObject* go = GameObject::Create(path);
+    go->transform().set_position(position);
+    auto* r = go->AddComponent<SpriteRenderer>();
+    r->sprite = Sprite::Load(path);
+    r->sortingLayerName = layer;
+    r->sortingOrder = order;
+    return r;
+  }
+  static bool Is(glm::u8vec4 p, int r, int g, int b) {
+    return std::abs(p.r - r) < 8 && std::abs(p.g - g) < 8 && std::abs(p.b - b) < 8;
+  }
+
+  std::unique_ptr<Renderer> renderer;
+  Camera* camera = nullptr;
+};
+
+TEST_F(OffscreenRenderTest, RedImageLandsWhereItsRectSays) {
+  GameObject* canvas = MakeCanvas();
+  // 200 x 100 canvas units at the top left with a 100-unit margin: pixels x 20..60, y 20..40.
+  Image* image = MakeImage(canvas, "red", {100, -100}, {200, 100}, {1, 0, 0, 1});
+  RectTransform& rt = image->rectTransform();
+  rt.anchorMin = rt.anchorMax = {0, 1};
+  rt.pivot = {0, 1};
+  renderer->RenderFrame();
+  EXPECT_TRUE(Is(renderer->ReadPixel(21, 21), 255, 0, 0));
+  EXPECT_TRUE(Is(renderer->ReadPixel(58, 38), 255, 0, 0));
+  EXPECT_TRUE(Is(renderer->ReadPixel(62, 30), 0, 0, 255));
+  EXPECT_TRUE(Is(renderer->ReadPixel(40, 42), 0, 0, 255));
+
+  // Half transparent through a canvas group: red over blue mixes.
+  canvas->AddComponent<CanvasGroup>()->alpha = 0.5f;
+  renderer->RenderFrame();
+  EXPECT_TRUE(Is(renderer->ReadPixel(40, 30), 128, 0, 128));
+
+  // Saved as a PNG that reads back with the same pixels.
+  auto file = assets / "shots" / "frame.png";
+  ASSERT_TRUE(renderer->SaveScreenshot(file));
+  SDL_Surface* png = IMG_Load(file.c_str());
+  ASSERT_NE(png, nullptr);
+  EXPECT_EQ(png->w, 216);
+  EXPECT_EQ(png->h, 384);
+  SDL_FreeSurface(png);
+}
+
+TEST_F(OffscreenRenderTest, WorldSpritesSortRotateAndScale) {
+  WritePng("Sprites/test/green_bar", 200, 50, {0, 255, 0, 255});  // 2 x 0.5 units
+  WritePng("Sprites/test/white_block", 100, 100, {255, 255, 255, 255});
+  SpriteRenderer* bar = MakeSprite("Sprites/test/green_bar", {0, 0, 0}, "Ball", 0);
+  SpriteRenderer* block = MakeSprite("Sprites/test/white_block", {0, 0, 0}, "Board", 5);
+  block->color = {1, 1, 0, 1};  // tinted yellow
+  renderer->RenderFrame();
+  // The bar's layer comes after the block's: green in the middle, yellow above and below it.
+  EXPECT_TRUE(Is(renderer->ReadPixel(108, 192), 0, 255, 0));
+  EXPECT_TRUE(Is(renderer->ReadPixel(108, 192 - 15), 255, 255, 0));
+  EXPECT_TRUE(Is(renderer->ReadPixel(108 + 35, 192), 0, 255, 0));  // the bar is wider than the block
+
+  // Turned a quarter and doubled: 1 unit wide, 4 units tall.
+  block->set_enabled(false);
+  bar->transform().set_localEulerAngles({0, 0, 90});
+  bar->transform().set_localScale({2, 2, 1});
+  renderer->RenderFrame();
+  EXPECT_TRUE(Is(renderer->ReadPixel(108, 192 - 70), 0, 255, 0));
+  EXPECT_TRUE(Is(renderer->ReadPixel(108 + 30, 192), 0, 0, 255));
+
+  // Off to the side in world units and seen through a moved camera.
+  bar->transform().set_localEulerAngles({0, 0, 0});
+  bar->transform().set_localScale({1, 1, 1});
+  bar->transform().set_position({3, 0, 0});
+  camera->transform().set_position({3, 0, -10});
+  renderer->RenderFrame();
+  EXPECT_TRUE(Is(renderer->ReadPixel(108, 192), 0, 255, 0));
+  glm::vec3 screen = camera->WorldToScreenPoint({4, 0, 0});
+  EXPECT_NEAR(screen.x, 108 + 38.4, 1e-3);
+}
+
+TEST_F(OffscreenRenderTest, MissingSpriteIsLoggedOnceAndDrawsNothing) {
+  testing_support::LogCapture log;
+  SpriteRenderer* first = MakeSprite("Sprites/test/absent", {0, 0, 0}, "Default", 0);
+  MakeSprite("Sprites/test/absent", {1, 0, 0}, "Default", 0);
+  GameObject* canvas = MakeCanvas();
+  Image* image = MakeImage(canvas, "icon", {0, 0}, {100, 100});
+  image->sprite = Sprite::Load("Sprites/test/absent");
+  EXPECT_EQ(first->sprite, nullptr);
+  image->color.a = 0;  // a plain rect would be drawn without a sprite; hide it
+  renderer->RenderFrame();
+  EXPECT_EQ(log.Count("Sprites/test/absent"), 1);
+  EXPECT_TRUE(Is(renderer->ReadPixel(108, 192), 0, 0, 255));
+}
+
+}  // namespace
+}  // namespace render_test

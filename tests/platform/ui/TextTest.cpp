@@ -1,0 +1,112 @@
+#include <gtest/gtest.h>
+
+#include "platform/render/Renderer.h"
+#include "platform/ui/Font.h"
+#include "platform/ui/Outline.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/TextLayout.h"
+#include "UiTestScene.h"
+
+namespace ui_test {
+namespace {
+
+class TextTest : public UiTestScene {};
+
+// Pixels of a surface with some coverage.
+int InkedPixels(SDL_Surface* s) {
+  int inked = 0;
+  for (int y = 0; y < s->h; ++y)
+    for (int x = 0; x < s->w; ++x) {
+      Uint8 r, g, b, a;
+      SDL_GetRGBA(static_cast<const Uint32*>(s->pixels)[y * s->pitch / 4 + x], s->format, &r, &g, &b, &a);
+      if (a > 128) ++inked;
+    }
+  return inked;
+}
+
+TEST_F(TextTest, ChineseComesFromTheFallbackFontAndRenders) {
+  TTF_Font* latin = Font::Get(Font::kDefaultFamily, 32);
+  TTF_Font* cjk = Font::Get(Font::kFallbackFamily, 32);
+  ASSERT_NE(latin, nullptr);
+  ASSERT_NE(cjk, nullptr);
+  EXPECT_EQ(Font::ForGlyph(latin, cjk, U'A'), latin);
+  EXPECT_EQ(Font::ForGlyph(latin, cjk, U'音'), cjk);
+
+  TextLayout layout("音效不存在: abc", TextStyle{"", 32, 0, 1.0f}, 0.0f);
+  ASSERT_TRUE(layout.valid());
+  EXPECT_EQ(layout.lineCount(), 1);
+  SDL_Surface* surface = layout.Render(0.0f);
+  ASSERT_NE(surface, nullptr);
+  // Five ideographs at 32 px are far more ink than the Latin part alone could be.
+  SDL_Surface* latinOnly = TextLayout(": abc", TextStyle{"", 32, 0, 1.0f}, 0.0f).Render(0.0f);
+  ASSERT_NE(latinOnly, nullptr);
+  EXPECT_GT(InkedPixels(surface), InkedPixels(latinOnly) + 5 * 100);
+  SDL_FreeSurface(surface);
+  SDL_FreeSurface(latinOnly);
+}
+
+TEST_F(TextTest, WrapsAtWordsOrBetweenIdeographsAndKeepsExplicitBreaks) {
+  TextStyle style{"", 20, 0, 1.0f};
+  float wordWidth = TextLayout("remaining", style, 0.0f).width();
+  struct Case {
+    const char* text;
+    float maxWidth;
+    int lines;
+  };
+  const Case cases[] = {
+      {"remaining remaining remaining", wordWidth * 1.5f, 3},
+      {"remaining remaining remaining", wordWidth * 2.5f, 2},
+      {"remaining remaining remaining", 0.0f, 1},
+      {"first\nsecond", 0.0f, 2},
+      {"不包含指定名字的", 20 * 3.5f, 3},  // 8 ideographs, 3 a line
+      {"", 100.0f, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    TextLayout layout(c.text, style, c.maxWidth);
+    EXPECT_EQ(layout.lineCount(), c.lines);
+    if (c.maxWidth > 0) EXPECT_LE(layout.width(), c.maxWidth);
+  }
+}
+
+TEST_F(TextTest, TextComponentDrawsTintedAlignedAndBestFit) {
+  SetScreen(540, 960);  // half the reference: canvas scale 0.5
+  auto renderer = Renderer::CreateOffscreen(540, 960);
+  ASSERT_TRUE(renderer);
+  GameObject* canvas = MakeCanvas();
+  GameObject* box = MakeRect(canvas, "label", {0, 0}, {800, 200});
+  Text* text = box->AddComponent<Text>();
+  text->text = "88888";
+  text->fontSize = 120;
+  text->color = {0, 1, 0, 1};
+  text->alignment = TextAnchor::MiddleRight;
+  box->AddComponent<Outline>()->effectColor = {1, 0, 0, 1};
+  renderer->RenderFrame();
+
+  // Right-aligned: ink near the box's right edge (screen x 470), none near its left (70).
+  auto inkInColumn = [&](int x) {
+    int green = 0;
+    for (int y = 430; y < 530; ++y)
+      if (renderer->ReadPixel(x, y).g > 150) ++green;
+    return green;
+  };
+  int rightInk = 0, leftInk = 0;
+  for (int x = 420; x < 470; ++x) rightInk += inkInColumn(x);
+  for (int x = 70; x < 120; ++x) leftInk += inkInColumn(x);
+  EXPECT_GT(rightInk, 0);
+  EXPECT_EQ(leftInk, 0);
+  EXPECT_EQ(text->cachedFontSize(), 120);
+
+  // Too long for the box: best fit picks a smaller size that fits, within the limits.
+  text->text = "8888888888888888";
+  text->resizeTextForBestFit = true;
+  text->resizeTextMinSize = 10;
+  text->resizeTextMaxSize = 120;
+  renderer->RenderFrame();
+  EXPECT_LT(text->cachedFontSize(), 120);
+  EXPECT_GE(text->cachedFontSize(), 40);
+  EXPECT_GT(text->preferredWidth(), 800);  // at its own font size it would not fit
+}
+
+}  // namespace
+}  // namespace ui_test
