@@ -88,6 +88,20 @@ TEST_F(PhysicsTest, DeactivatedBodyLeavesTheWorldAndReturnsWhereItsTransformIs) 
   (void)floor;
 }
 
+TEST_F(PhysicsTest, UnsimulatedBodyIsOutOfTheWorldUntilSimulatedAgain) {
+  Rigidbody2D* ball = MakeBall({0.0f, 5.0f});
+  ball->set_simulated(false);
+  StepSeconds(0.5);
+  EXPECT_EQ(Position(ball->gameObject()), glm::vec2(0.0f, 5.0f));
+  EXPECT_EQ(Physics2D::OverlapPoint({0.0f, 5.0f}), nullptr);
+  ball->gameObject().transform().set_position({1.0f, 2.0f, 0.0f});
+  ball->set_simulated(true);
+  Step(2);
+  EXPECT_NEAR(ball->position().x, 1.0f, 1e-4f);
+  EXPECT_NEAR(ball->position().y, 2.0f, 0.02f);
+  EXPECT_EQ(Physics2D::OverlapPoint(ball->position()), ball->GetComponent<CircleCollider2D>());
+}
+
 TEST_F(PhysicsTest, DisabledColliderStopsTouchingAndComesBack) {
   GameObject* ground = MakeGround({0.0f, 0.0f}, {2.0f, 1.0f});
   auto* collider = ground->GetComponent<BoxCollider2D>();
