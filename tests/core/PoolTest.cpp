@@ -3,6 +3,7 @@
 #include <fstream>
 #include <set>
 
+#include "core/ParticleManager.h"
 #include "core/ResourceManager.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Resources.h"
@@ -28,6 +29,8 @@ class PoolTest : public testing_support::EngineFixture {
     EngineFixture::SetUp();
     assets = testing_support::MakeTempFolder("pegdrop-pool");
     Write("Prefab/Test/coin", R"({"name": "coin", "children": [{"name": "shine"}]})");
+    Write("Prefab/Test/burst", R"({"name": "burst",
+        "components": [{"type": "ParticleSystem", "duration": 2, "looping": false, "playOnAwake": false}]})");
     Write("Prefab/Test/counted", R"({"name": "counted", "components": [{"type": "CountingPoolObject"}]})");
     auto paths = platform::Resources::SearchPaths();
     paths.insert(paths.begin(), assets);
@@ -134,6 +137,29 @@ TEST_F(PoolTest, PoolsSurviveSceneLoadsUntilCleared) {
   manager.ReturnObjectToPool(*handedOut);
   EXPECT_TRUE(handedOut->activeSelf());
   EXPECT_EQ(handedOut->transform().parent(), &holder->transform());
+}
+
+TEST_F(PoolTest, ParticleEffectPlaysWhereAskedAndReturnsAfterItsDuration) {
+  platform::GameObject* board = platform::GameObject::Create("board");
+  board->transform().set_localScale(glm::vec3(2));
+  ParticlePoolObject* effect = ParticleManager::PlayParticle("Prefab/Test/burst", {1, 2, 0}, &board->transform());
+  ASSERT_NE(effect, nullptr);
+  EXPECT_FLOAT_EQ(effect->duration, 2);
+  EXPECT_TRUE(effect->particle->isPlaying());
+  EXPECT_EQ(effect->transform().parent(), &board->transform());
+  EXPECT_EQ(effect->transform().position(), glm::vec3(1, 2, 0));
+  EXPECT_EQ(effect->transform().localScale(), glm::vec3(1));
+  StepSeconds(2.05);
+  EXPECT_FALSE(effect->isPooled);
+  EXPECT_FALSE(effect->particle->isEmitting());
+  StepSeconds(0.1);
+  EXPECT_TRUE(effect->isPooled);
+  EXPECT_EQ(ResourceManager::Instance().FindPool("Prefab/Test/burst")->objectsInUse(), 0);
+
+  // Handed out from a template, the effect plays although the pool keeps it inactive.
+  platform::GameObject* go = ParticleManager::PlayTemplate("Prefab/Test/burst", {0, 0, 0}, &board->transform());
+  ASSERT_NE(go, nullptr);
+  EXPECT_TRUE(go->activeInHierarchy());
 }
 
 }  // namespace
