@@ -53,7 +53,9 @@ TEST_F(PhysicsTest, TriggerCallbackMayPoolOrDestroyTheBall) {
     StepSeconds(1.0);
     EXPECT_EQ(box.recorder->triggerEnters, 1);
     // The box handled the event first, so the ball, gone by then, does not hear of it.
-    if (!destroy) EXPECT_EQ(ballRecorder->triggerEnters, 0);
+    if (!destroy) {
+      EXPECT_EQ(ballRecorder->triggerEnters, 0);
+    }
     if (destroy) {
       EXPECT_FALSE(ballObject);
     } else {
@@ -149,7 +151,9 @@ TEST_F(PhysicsTest, CollisionMatrixDecidesWhichLayersTouch) {
       Rigidbody2D* ball = MakeBall({0.0f, 2.0f}, 0.25f, c.ball);
       StepSeconds(1.0);
       EXPECT_EQ(recorder->collisionEnters + recorder->triggerEnters, c.touches ? 1 : 0);
-      if (!trigger) EXPECT_EQ(ball->position().y > 0.5f, c.touches);
+      if (!trigger) {
+        EXPECT_EQ(ball->position().y > 0.5f, c.touches);
+      }
       Object::Destroy(ground);
       Object::Destroy(ball->gameObject());
       Step();
