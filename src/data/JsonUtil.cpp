@@ -3,16 +3,8 @@
 #include <charconv>
 #include <limits>
 
-namespace {
-constexpr std::string_view kWrapperTemplate = "{\"data\":{data}}";
-constexpr std::string_view kPlaceholder = "{data}";
-}  // namespace
-
 std::vector<int> JsonUtil::IntArrayFromJson(std::string_view json) {
-  std::string text(kWrapperTemplate);
-  text.replace(text.find(kPlaceholder), kPlaceholder.size(), json);
-  auto wrapper = nlohmann::json::parse(text);
-  const auto& data = wrapper.at("data");
+  auto data = nlohmann::json::parse(json);
   if (data.is_null()) return {};
   if (!data.is_array()) throw std::invalid_argument("not an array");
   std::vector<int> list;

@@ -21,8 +21,8 @@ class JsonUtil {
     return platform::WriteJsonFields(obj).dump();
   }
 
-  // Integer arrays: the text becomes the member "data" of a one-member object, so "null" gives no
-  // array (read as empty) and anything that is not an array of 32-bit integers throws.
+  // Integer arrays: the text is one JSON array of 32-bit integers, or "null" for no array (read as
+  // empty); anything else throws.
   // Objects: parsed into a new T; members it lacks keep their defaults, unknown ones are ignored;
   // text that is not a JSON object of fitting values throws.
   template <class T>

@@ -1,0 +1,52 @@
+#pragma once
+// An HTTP server on 127.0.0.1 with a free port, serving from its own thread while a test runs.
+// Handlers that should hang wait for Release(), so stopping never waits out a long delay.
+#include <httplib.h>
+
+#include <condition_variable>
+#include <mutex>
+#include <string>
+#include <thread>
+
+namespace testing_support {
+
+class LoopbackServer {
+ public:
+  LoopbackServer() {
+    // One request per connection: a kept-alive connection would hold stop() for its time-out.
+    server.set_keep_alive_max_count(1);
+    port_ = server.bind_to_any_port("127.0.0.1");
+    thread_ = std::thread([this] { server.listen_after_bind(); });
+  }
+  ~LoopbackServer() {
+    Release();
+    server.stop();
+    thread_.join();
+  }
+
+  std::string Url(const std::string& path = "/") const { return "http://127.0.0.1:" + std::to_string(port_) + path; }
+
+  // For handlers: blocks the server thread until Release() (or the server's end).
+  void Hang() {
+    std::unique_lock lock(mutex_);
+    released_.wait(lock, [this] { return released; });
+  }
+  void Release() {
+    {
+      std::lock_guard lock(mutex_);
+      released = true;
+    }
+    released_.notify_all();
+  }
+
+  httplib::Server server;
+
+ private:
+  int port_ = 0;
+  std::thread thread_;
+  std::mutex mutex_;
+  std::condition_variable released_;
+  bool released = false;
+};
+
+}  // namespace testing_support

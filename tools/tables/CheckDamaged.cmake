@@ -1,0 +1,44 @@
+# A copy of the tables with bad cells and broken rules fails the check, and each message names
+# the file, the row and the column.
+file(REMOVE_RECURSE ${WORK})
+file(COPY ${TABLES}/ DESTINATION ${WORK})
+
+function(replace file from to)
+  file(READ ${WORK}/${file} text)
+  string(REPLACE "${from}" "${to}" text "${text}")
+  file(WRITE ${WORK}/${file} "${text}")
+endfunction()
+
+# Profile row 1 (file line 2): coin is not an integer. WheelData row "3" (line 5): chance 1.5.
+replace(Profile.tsv "\t0\t0\t0\t100\t0" "\t12a\t0\t0\t100\t0")
+replace(WheelData.tsv "3\t100 coin balls\t1\t0.1\t12" "3\t100 coin balls\t1\t0.1\t1.5")
+# ReleaseData line 4: a row that lost its last cell.
+replace(ReleaseData.tsv "\n2\t" "\n2\tx\t")
+
+execute_process(COMMAND ${TOOL} --settings ${SETTINGS} check ${WORK}
+                RESULT_VARIABLE rc ERROR_VARIABLE errors OUTPUT_VARIABLE output)
+if(rc EQUAL 0)
+  message(FATAL_ERROR "a damaged copy passed the check:\n${output}")
+endif()
+foreach(expected
+    "Profile.tsv:2: column 6 (coin): expected integer, found \"12a\""
+    "WheelData.tsv:5: column 4 (chance): expected integer, found \"1.5\""
+    "ReleaseData.tsv:4: column 1 (dollarMax): expected decimal, found \"x\"")
+  string(FIND "${errors}" "${expected}" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "missing message: ${expected}\nthe check said:\n${errors}")
+  endif()
+endforeach()
+
+# Cell-level problems hide the rules; a clean copy with broken rules shows those.
+file(REMOVE_RECURSE ${WORK})
+file(COPY ${TABLES}/ DESTINATION ${WORK})
+replace(ClaimTimerData.tsv "ball_timer\t600" "ball_timer\t0")
+replace(GlobalConfigData.tsv "[1,5]" "[1]")
+execute_process(COMMAND ${TOOL} --settings ${SETTINGS} check ${WORK} RESULT_VARIABLE rc ERROR_VARIABLE errors)
+foreach(expected "ClaimTimerData.tsv:2: timer \"ball_timer\" has the period 0" "GlobalConfigData.tsv:2: coinRangeNoAds needs two elements")
+  string(FIND "${errors}" "${expected}" at)
+  if(rc EQUAL 0 OR at EQUAL -1)
+    message(FATAL_ERROR "missing message: ${expected}\nthe check said:\n${errors}")
+  endif()
+endforeach()

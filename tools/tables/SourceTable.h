@@ -1,0 +1,21 @@
+#pragma once
+// A table as designers edit it: a tab-separated file "<RecordClass>.tsv" whose first line names
+// the columns for people and is not packed; every other line is a package row as it stands.
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+struct SourceTable {
+  std::filesystem::path file;
+  std::vector<std::string> header;
+  std::string section;  // the lines after the header, without the last line feed
+
+  static std::filesystem::path FileOf(const std::filesystem::path& folder, const std::string& table);
+  // Null when the file cannot be read (logged).
+  static std::optional<SourceTable> Read(const std::filesystem::path& folder, const std::string& table);
+  // The inverse of Read, for unpacking.
+  static std::string Text(const std::vector<std::string>& header, const std::string& section);
+  // Source rows have the file line of the package row plus one: the header comes first.
+  static int FileLine(int sectionRow) { return sectionRow + 1; }
+};
