@@ -96,9 +96,12 @@ TEST_F(CountersTest, DollarAndCardCountersFollowTheirEventsWhileEnabled) {
   DollarsDisPlay* dollarCounter = Make(&DollarsDisPlay::dollarsText, dollars);
   CardDisPlay* cardCounter = Make(&CardDisPlay::count, cards);
   Step();  // Start
+  int rateOffers = 0;
+  DollarsDisPlay::tryPushRateView = [&] { ++rateOffers; };
   profile().SetDollar(0.03f);
   profile().SetAmazonCard(7);
   EXPECT_EQ(dollars->text, "0.03");
+  EXPECT_EQ(rateOffers, 1);  // asked at every dollar change
   EXPECT_EQ(cards->text, "7");
   dollarCounter->gameObject().SetActive(false);
   cardCounter->gameObject().SetActive(false);
@@ -108,6 +111,8 @@ TEST_F(CountersTest, DollarAndCardCountersFollowTheirEventsWhileEnabled) {
   EXPECT_EQ(cards->text, "7");
   dollarCounter->gameObject().SetActive(true);  // enabling shows the balance again
   EXPECT_EQ(dollars->text, "1.2");
+  EXPECT_EQ(rateOffers, 1);
+  DollarsDisPlay::tryPushRateView = nullptr;
 }
 
 }  // namespace
