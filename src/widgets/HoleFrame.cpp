@@ -7,6 +7,9 @@ namespace HoleFrame {
 
 void Draw(platform::GraphicDrawer& drawer, const platform::Rect& outer, glm::vec2 holeMin, glm::vec2 holeMax,
           glm::vec4 color) {
+  // Only the part of the hole inside the frame is open; a hole beyond it would fold the mesh.
+  holeMin = glm::clamp(holeMin, outer.min(), outer.max());
+  holeMax = glm::clamp(holeMax, holeMin, outer.max());
   const glm::vec2 v[8] = {
       outer.min(), {outer.x, outer.y + outer.height}, outer.max(), {outer.x + outer.width, outer.y},
       holeMin,     {holeMin.x, holeMax.y},            holeMax,     {holeMax.x, holeMin.y},
