@@ -62,7 +62,7 @@ class NetManagerTest : public testing_support::DataFixture {
 
 TEST_F(NetManagerTest, AuthSendsTheSignedRequestAndKeepsTheToken) {
   Reply("/auth", R"({"name":"ResultCode","Code":"0"})", 200, "session-1");
-  const std::string deviceId = QvGame::Utility::Md5Sum("test device");
+  const std::string deviceId = "0123456789abcdef0123456789abcdef";
   net->Auth("fb42", deviceId);
   Settle();
   ASSERT_EQ(received.size(), 1u);
@@ -70,7 +70,8 @@ TEST_F(NetManagerTest, AuthSendsTheSignedRequestAndKeepsTheToken) {
                          R"("GameId":"com.pegdrop.game","Table":null})";
   EXPECT_EQ(received[0].body, expected);
   EXPECT_EQ(received[0].contentType, "application/json;charset=utf-8");
-  EXPECT_EQ(received[0].token, NetManager::Sign(received[0].body));
+  // md5(key + "/" + md5(body + "/" + key)), worked out with another MD5 implementation.
+  EXPECT_EQ(received[0].token, "6da12d1c3c36cc3d17508cee3905c667");
   EXPECT_EQ(codes, std::vector<std::string>{"0"});
   EXPECT_TRUE(net->IsAuth());
 
