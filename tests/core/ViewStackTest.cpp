@@ -179,8 +179,8 @@ TEST_F(ViewStackTest, FadeEndsAtExactlyOneAndZeroInRealTime) {
   bool closed = false;
   platform::Time::timeScale = 0;  // a view that freezes the board still animates
   stack.Push(Context("View/Fading", [&] { closed = true; }));
-  platform::GameObject* view = root->transform().GetChild(0)->gameObject().GetComponent<BaseView>() ? &root->transform().GetChild(0)->gameObject() : nullptr;
-  ASSERT_NE(view, nullptr);
+  ASSERT_EQ(root->transform().childCount(), 1);
+  platform::GameObject* view = &root->transform().GetChild(0)->gameObject();
   auto* group = view->GetComponent<platform::CanvasGroup>();
   ASSERT_NE(group, nullptr);
   platform::Transform* panel = view->transform().Find("bg");
