@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 
 #include "board/CoinDisPlay.h"
+#include "board/GameWindow.h"
 #include "core/ContextManager.h"
 #include "core/QvEventManager.h"
 #include "data/GameData.h"
@@ -57,8 +58,14 @@ void BallDisPlay::Start() {
     offlineBalls = OfflineBalls(PassTime, getBallTimeLineInterval, ballMaxLineCount);
   }
   Refresh();
-  // The player record outlives the scene, so the balls arrive even if the view closes late.
-  auto giveBalls = [profile = profile](int balls) { profile->SetDragBallCount(profile->DragBallCount() + balls); };
+  // The game window adds them with its animation; should it be gone by the time the view closes,
+  // the player record, which outlives the scene, still receives them.
+  auto giveBalls = [profile = profile](int balls) {
+    if (GameWindow* window = GameWindow::Instance())
+      window->AddBall(balls);
+    else
+      profile->SetDragBallCount(profile->DragBallCount() + balls);
+  };
   if (auto offer = OfflineOffer(PassTime, offlineBalls, giveBalls))
     QvGame::ContextManager::Instance().Push(offer);
 }
