@@ -73,9 +73,14 @@ void GameData::Init() {
   if (globalConfigDataList.empty()) throw std::runtime_error("table package section 7 (GlobalConfigData) has no row");
   if (profileList.empty()) throw std::runtime_error("table package section 12 (Profile) has no row");
 
-  platform::StateDump::Add("profile", [] { return nlohmann::json(Instance().profileList.at(0).StoredJson()); });
-  platform::StateDump::Add("globalConfig",
-                           [] { return nlohmann::json(Instance().globalConfigDataList.at(0).StoredJson()); });
+  platform::StateDump::Add("profile", [] {
+    auto& list = Instance().profileList;
+    return list.empty() ? nlohmann::json() : nlohmann::json(list[0].StoredJson());
+  });
+  platform::StateDump::Add("globalConfig", [] {
+    auto& list = Instance().globalConfigDataList;
+    return list.empty() ? nlohmann::json() : nlohmann::json(list[0].StoredJson());
+  });
 
   StartRemoteOverrides();
 }
