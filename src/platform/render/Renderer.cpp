@@ -7,6 +7,7 @@
 
 #include "Camera.h"
 #include "SpriteRenderer.h"
+#include "platform/anim/ParticleRenderer.h"
 #include "platform/engine/Log.h"
 
 namespace platform {
@@ -100,7 +101,9 @@ void Renderer::RenderFrame() {
   SDL_RenderSetClipRect(renderer_, nullptr);
   SDL_RenderClear(renderer_);
   if (camera) SpriteRenderer::DrawAll(*this, *camera);
+  if (camera) ParticleRenderer::DrawWorld(*this, *camera);
   for (auto& pass : ScreenPasses()) pass(*this);
+  ParticleRenderer::DrawInterface(*this);
   Flush();
   SetClip(nullptr);
   if (pendingScreenshot_) {

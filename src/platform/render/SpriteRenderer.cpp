@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <glm/gtc/matrix_transform.hpp>
+#include <set>
 #include <vector>
 
 #include "Camera.h"
@@ -38,7 +39,9 @@ int SpriteRenderer::sortingLayerID() const {
 void SpriteRenderer::OnEnable() {
   enableSerial_ = nextSerial++;
   Enabled().push_back(this);
-  if (ProjectSettings::Instance().SortingLayerIndex(sortingLayerName) < 0)
+  // Once per layer name: pooled objects are enabled again and again.
+  static std::set<std::string> reported;
+  if (ProjectSettings::Instance().SortingLayerIndex(sortingLayerName) < 0 && reported.insert(sortingLayerName).second)
     Log::Warning("sprite renderer on \"{}\": unknown sorting layer \"{}\", drawn in the first layer",
                  gameObject().name(), sortingLayerName);
 }

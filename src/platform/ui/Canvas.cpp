@@ -85,8 +85,8 @@ void Canvas::OnDisable() {
 bool Canvas::isRootCanvas() const {
   if (overrideSorting) return true;
   for (Transform* t = transform().parent(); t; t = t->parent())
-    for (Canvas* c : t->gameObject().GetComponents<Canvas>())
-      if (c->enabled()) return false;
+    for (auto& component : t->gameObject().components())
+      if (auto* c = dynamic_cast<Canvas*>(component.get()); c && c->enabled() && !c->IsDestroyed()) return false;
   return true;
 }
 

@@ -9,8 +9,9 @@ PEGDROP_REGISTER_COMPONENT(CanvasGroup);
 
 bool CanvasGroup::AllowsInteraction(const Transform& transform) {
   for (const Transform* t = &transform; t; t = t->parent())
-    for (CanvasGroup* group : t->gameObject().GetComponents<CanvasGroup>()) {
-      if (!group->isActiveAndEnabled()) continue;
+    for (auto& component : t->gameObject().components()) {
+      auto* group = dynamic_cast<CanvasGroup*>(component.get());
+      if (!group || !group->isActiveAndEnabled()) continue;
       if (!group->interactable) return false;
       if (group->ignoreParentGroups) return true;
     }

@@ -38,8 +38,9 @@ void Graphic::Render(Renderer& renderer, const glm::mat4& localToTarget, float g
   if (drawColor.a <= 0.0f) return;
   GraphicDrawer drawer(renderer, localToTarget);
   // Outline: four copies in the effect colour around the graphic, under it.
-  for (Outline* outline : gameObject().GetComponents<Outline>()) {
-    if (!outline->enabled()) continue;
+  for (auto& component : gameObject().components()) {
+    auto* outline = dynamic_cast<Outline*>(component.get());
+    if (!outline || !outline->enabled() || outline->IsDestroyed()) continue;
     glm::vec4 effect = outline->effectColor;
     effect.a *= drawColor.a;
     glm::vec2 d = outline->effectDistance;

@@ -32,20 +32,20 @@ int PixelSize(int fontSize, float scale) { return std::max(1, static_cast<int>(s
 Text::Text() { raycastTarget = false; }
 Text::~Text() = default;
 
-Text::Key Text::CurrentKey(float scale) const {
+Text::Look Text::CurrentLook(float scale) const {
   Rect r = gameObject().rectTransform() ? rectTransform().rect() : Rect{};
   // Scale in steps of 1/64: a text being scaled by an animation is not rendered anew every frame.
   float quantized = std::max(1.0f / 64.0f, std::round(scale * 64.0f) / 64.0f);
-  return Key{text, font, fontSize, TtfStyle(fontStyle), resizeTextMinSize, resizeTextMaxSize, lineSpacing, quantized,
-             r.width, r.height, alignment, horizontalOverflow, verticalOverflow, resizeTextForBestFit};
+  return Look{fontSize, TtfStyle(fontStyle), resizeTextMinSize, resizeTextMaxSize, lineSpacing, quantized,
+              r.width, r.height, alignment, horizontalOverflow, verticalOverflow, resizeTextForBestFit};
 }
 
-int Text::BestFitSize(const Key& key) const {
-  int lo = std::max(1, std::min(key.minSize, key.maxSize)), hi = std::max(lo, key.maxSize);
-  float boxW = key.width * key.scale, boxH = key.height * key.scale;
+int Text::BestFitSize(const Look& look) const {
+  int lo = std::max(1, std::min(look.minSize, look.maxSize)), hi = std::max(lo, look.maxSize);
+  float boxW = look.width * look.scale, boxH = look.height * look.scale;
   auto fits = [&](int size) {
-    TextStyle style{key.font, PixelSize(size, key.scale), key.style, key.lineSpacing};
-    TextLayout layout(key.text, style, key.horizontal == HorizontalWrapMode::Wrap ? boxW : 0.0f);
+    TextStyle style{font, PixelSize(size, look.scale), look.style, look.lineSpacing};
+    TextLayout layout(text, style, look.horizontal == HorizontalWrapMode::Wrap ? boxW : 0.0f);
     return layout.width() <= boxW + 0.5f && layout.height() <= boxH + 0.5f;
   };
   if (!fits(lo)) return lo;
@@ -57,25 +57,27 @@ int Text::BestFitSize(const Key& key) const {
   return lo;
 }
 
-void Text::Rebuild(const Key& key) {
-  key_ = key;
+void Text::Rebuild(const Look& look) {
+  look_ = look;
+  builtText_ = text;
+  builtFont_ = font;
   built_ = true;
   texture_.reset();
-  drawnFontSize_ = key.bestFit ? BestFitSize(key) : key.fontSize;
-  if (key.text.empty()) return;
-  float boxW = key.width * key.scale, boxH = key.height * key.scale;
-  TextStyle style{key.font, PixelSize(drawnFontSize_, key.scale), key.style, key.lineSpacing};
-  TextLayout layout(key.text, style, key.horizontal == HorizontalWrapMode::Wrap ? boxW : 0.0f);
+  drawnFontSize_ = look.bestFit ? BestFitSize(look) : look.fontSize;
+  if (text.empty()) return;
+  float boxW = look.width * look.scale, boxH = look.height * look.scale;
+  TextStyle style{font, PixelSize(drawnFontSize_, look.scale), look.style, look.lineSpacing};
+  TextLayout layout(text, style, look.horizontal == HorizontalWrapMode::Wrap ? boxW : 0.0f);
   int lines = -1;
-  if (key.vertical == VerticalWrapMode::Truncate && layout.lineHeight() > 0) {
+  if (look.vertical == VerticalWrapMode::Truncate && layout.lineHeight() > 0) {
     // Lines that do not fit are dropped; the first always shows.
     lines = 1;
     while (lines < layout.lineCount() && layout.height(lines + 1) <= boxH + 0.5f) ++lines;
   }
-  glm::vec2 align = AnchorFraction(key.alignment);
+  glm::vec2 align = AnchorFraction(look.alignment);
   SDL_Surface* surface = layout.Render(align.x, lines);
   if (!surface) return;
-  glm::vec2 size = glm::vec2(surface->w, surface->h) / key.scale;
+  glm::vec2 size = glm::vec2(surface->w, surface->h) / look.scale;
   texture_ = Texture::FromSurface(surface, "text");
   Rect r = rectTransform().rect();
   block_ = Rect{r.x + (r.width - size.x) * align.x, r.y + (r.height - size.y) * align.y, size.x, size.y};
@@ -84,8 +86,8 @@ void Text::Rebuild(const Key& key) {
 void Text::Populate(GraphicDrawer& drawer, glm::vec4 drawColor) {
   float scale = drawer.pixelScale();
   if (scale <= 0.0f) return;
-  Key key = CurrentKey(scale);
-  if (!built_ || !(key == key_)) Rebuild(key);
+  Look look = CurrentLook(scale);
+  if (!built_ || !(look == look_) || text != builtText_ || font != builtFont_) Rebuild(look);
   if (!texture_) return;
   drawer.Quad(texture_.get(), block_.min(), block_.max(), {0.0f, 1.0f}, {1.0f, 0.0f}, drawColor);
 }

@@ -55,21 +55,23 @@ class Text final : public Graphic {
   void Populate(GraphicDrawer& drawer, glm::vec4 drawColor) override;
 
  private:
-  struct Key {
-    std::string text, font;
+  // Everything but the strings that decides the rendered picture; compared every frame, so it
+  // holds no strings (no copies in the frame loop).
+  struct Look {
     int fontSize = 0, style = 0, minSize = 0, maxSize = 0;
     float lineSpacing = 0, scale = 0, width = 0, height = 0;
     TextAnchor alignment{};
     HorizontalWrapMode horizontal{};
     VerticalWrapMode vertical{};
     bool bestFit = false;
-    bool operator==(const Key&) const = default;
+    bool operator==(const Look&) const = default;
   };
-  Key CurrentKey(float scale) const;
-  void Rebuild(const Key& key);
-  int BestFitSize(const Key& key) const;
+  Look CurrentLook(float scale) const;
+  void Rebuild(const Look& look);
+  int BestFitSize(const Look& look) const;
 
-  Key key_;
+  Look look_;
+  std::string builtText_, builtFont_;
   bool built_ = false;
   std::shared_ptr<Texture> texture_;
   Rect block_;  // where the texture goes, rect units

@@ -57,7 +57,9 @@ TEST_F(ImageTest, FillAmountShowsThatShareOfTheImage) {
     image->fillOrigin = c.origin;
     image->fillAmount = c.amount;
     renderer->RenderFrame();
-    if (c.shown.x <= 1) EXPECT_TRUE(Covered(c.shown.x, c.shown.y));
+    if (c.shown.x <= 1) {
+      EXPECT_TRUE(Covered(c.shown.x, c.shown.y));
+    }
     EXPECT_FALSE(Covered(c.hidden.x, c.hidden.y));
   }
   image->fillAmount = 1.0f;

@@ -65,7 +65,9 @@ TEST_F(TextTest, WrapsAtWordsOrBetweenIdeographsAndKeepsExplicitBreaks) {
     SCOPED_TRACE(c.text);
     TextLayout layout(c.text, style, c.maxWidth);
     EXPECT_EQ(layout.lineCount(), c.lines);
-    if (c.maxWidth > 0) EXPECT_LE(layout.width(), c.maxWidth);
+    if (c.maxWidth > 0) {
+      EXPECT_LE(layout.width(), c.maxWidth);
+    }
   }
 }
 
