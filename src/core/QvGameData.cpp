@@ -30,7 +30,10 @@ QvGameData* QvGameData::Instance() {
   return instance;
 }
 
-void QvGameData::Init() { instance = this; }
+void QvGameData::Init() {
+  instance = this;
+  spriteCollectionConfig.Init();
+}
 
 void QvGameData::Unload() {
   instance = nullptr;

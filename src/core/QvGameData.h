@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/PluginManagerConfig.h"
+#include "core/SpriteCollectionConfig.h"
 #include "platform/engine/FieldVisitor.h"
 
 namespace QvGame {
@@ -23,11 +24,13 @@ class QvGameData {
   PluginManagerConfig pluginManagerConfig;
   std::vector<std::string> toneAudioClipList;   // resource paths of the sound effects
   std::vector<std::string> musicAudioClipList;  // resource paths of the music
+  SpriteCollectionConfig spriteCollectionConfig;
 
   void Fields(platform::FieldVisitor& v) {
     v.Struct("pluginManagerConfig", pluginManagerConfig);
     v.Field("toneAudioClipList", toneAudioClipList);
     v.Field("musicAudioClipList", musicAudioClipList);
+    v.Struct("spriteCollectionConfig", spriteCollectionConfig);
   }
 };
 
