@@ -65,7 +65,12 @@ SpritePtr Sprite::Create(std::shared_ptr<Texture> texture, Rect rect, glm::vec2 
 SpritePtr Sprite::Load(std::string_view path) {
   if (auto it = Loaded().find(path); it != Loaded().end()) return it->second;
   auto texture = TextureCache::Load(path);
-  if (!texture) return nullptr;
+  if (!texture) {
+    auto missing = std::make_shared<Sprite>();
+    missing->path_ = std::string(path);
+    Loaded().emplace(std::string(path), missing);
+    return missing;
+  }
   Rect rect{0, 0, static_cast<float>(texture->width()), static_cast<float>(texture->height())};
   glm::vec2 pivot{0.5f};
   float ppu = kDefaultPixelsPerUnit;
@@ -80,12 +85,13 @@ SpritePtr Sprite::Load(std::string_view path) {
 void Sprite::ClearCache() { Loaded().clear(); }
 
 std::string Sprite::name() const {
-  const std::string& source = path_.empty() ? texture_->name() : path_;
+  const std::string& source = path_.empty() && texture_ ? texture_->name() : path_;
   size_t slash = source.find_last_of('/');
   return slash == std::string::npos ? source : source.substr(slash + 1);
 }
 
 glm::vec2 Sprite::UV(glm::vec2 relative) const {
+  if (!texture_) return relative;
   float x = rect_.x + relative.x * rect_.width;
   float y = rect_.y + relative.y * rect_.height;
   return {x / static_cast<float>(texture_->width()), 1.0f - y / static_cast<float>(texture_->height())};

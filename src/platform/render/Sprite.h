@@ -25,11 +25,13 @@ class Sprite {
   // pivot relative to the rect (0..1).
   static std::shared_ptr<Sprite> Create(std::shared_ptr<Texture> texture, Rect rect, glm::vec2 pivot,
                                         float pixelsPerUnit = kDefaultPixelsPerUnit, glm::vec4 border = glm::vec4(0.0f));
-  // The sprite of a resource path; null (logged once) when there is no such picture.
+  // The sprite of a resource path. Without such a picture (logged once) it is a missing sprite:
+  // it keeps the path, has no texture and draws nothing.
   static std::shared_ptr<Sprite> Load(std::string_view path);
   static void ClearCache();
 
   const std::shared_ptr<Texture>& texture() const { return texture_; }
+  bool missing() const { return texture_ == nullptr; }
   const Rect& rect() const { return rect_; }
   glm::vec2 pivot() const { return pivot_; }
   float pixelsPerUnit() const { return pixelsPerUnit_; }

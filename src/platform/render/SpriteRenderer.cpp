@@ -49,7 +49,7 @@ void SpriteRenderer::OnEnable() {
 void SpriteRenderer::OnDisable() { std::erase(Enabled(), this); }
 
 void SpriteRenderer::GetWorldCorners(glm::vec3 corners[4]) const {
-  if (!sprite) {
+  if (!sprite || sprite->missing()) {
     for (int i = 0; i < 4; ++i) corners[i] = glm::vec3(0.0f);
     return;
   }
@@ -82,7 +82,7 @@ void SpriteRenderer::DrawAll(Renderer& renderer, const Camera& camera) {
   static std::vector<SortKey> keys;
   keys.clear();
   for (SpriteRenderer* r : Enabled())
-    if (r->sprite && r->color.a > 0.0f)
+    if (r->sprite && !r->sprite->missing() && r->color.a > 0.0f)
       keys.push_back({r->sortingLayerID(), r->sortingOrder, r->transform().position().z, r->enableSerial_, r});
   std::sort(keys.begin(), keys.end(), [](const SortKey& a, const SortKey& b) {
     if (a.layer != b.layer) return a.layer < b.layer;

@@ -40,7 +40,7 @@ Texture::~Texture() {
 }
 
 SDL_Texture* Texture::Get(Renderer& renderer) {
-  if (uploaded_ && uploadedFor_ == renderer.generation()) return uploaded_;
+  if (uploadedFor_ == renderer.generation()) return uploaded_;
   uploaded_ = SDL_CreateTextureFromSurface(renderer.sdl(), surface_);
   uploadedFor_ = renderer.generation();
   if (!uploaded_) {

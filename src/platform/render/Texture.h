@@ -25,7 +25,7 @@ class Texture {
   // No pixel is even partly transparent: drawing it fully opaque needs no blending.
   bool opaque() const { return opaque_; }
   SDL_Surface* surface() const { return surface_; }
-  // The renderer's copy, uploaded on first use; null when the upload fails.
+  // The renderer's copy, uploaded on first use; null when the upload fails (logged once).
   SDL_Texture* Get(Renderer& renderer);
 
  private:

@@ -55,13 +55,15 @@ Texture* Image::texture() const { return sprite ? sprite->texture().get() : null
 glm::vec2 Image::UV(glm::vec2 relative) const { return sprite ? sprite->UV(relative) : glm::vec2(relative.x, 1.0f - relative.y); }
 
 void Image::SetNativeSize() {
-  if (!sprite) return;
+  if (!sprite || sprite->missing()) return;
   RectTransform& rt = rectTransform();
   rt.anchorMax = rt.anchorMin;
   rt.sizeDelta = sprite->rect().size() * (kReferencePixelsPerUnit / sprite->pixelsPerUnit());
 }
 
 void Image::Populate(GraphicDrawer& drawer, glm::vec4 c) {
+  // A picture that failed to load shows nothing, not a blank rectangle.
+  if (sprite && sprite->missing()) return;
   Rect r = rectTransform().rect();
   switch (type) {
     case Type::Sliced:

@@ -116,8 +116,9 @@ TEST_F(OffscreenRenderTest, MissingSpriteIsLoggedOnceAndDrawsNothing) {
   GameObject* canvas = MakeCanvas();
   Image* image = MakeImage(canvas, "icon", {0, 0}, {100, 100});
   image->sprite = Sprite::Load("Sprites/test/absent");
-  EXPECT_EQ(first->sprite, nullptr);
-  image->color.a = 0;  // a plain rect would be drawn without a sprite; hide it
+  ASSERT_NE(first->sprite, nullptr);
+  EXPECT_TRUE(first->sprite->missing());
+  EXPECT_EQ(image->sprite, first->sprite);
   renderer->RenderFrame();
   EXPECT_EQ(log.Count("Sprites/test/absent"), 1);
   EXPECT_TRUE(Is(renderer->ReadPixel(108, 192), 0, 0, 255));
