@@ -9,6 +9,7 @@
 #include <optional>
 #include <regex>
 
+#include "platform/audio/AudioOutput.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Clock.h"
 #include "platform/engine/Engine.h"
@@ -138,6 +139,8 @@ int RunWindow(const Options& options) {
     SDL_Quit();
     return 1;
   }
+  // Headless runs stay on the silent recorder; the window plays through the sound device.
+  AudioOutput::OpenDevice();
   // The renderer maps window pixels to screen pixels itself (letterboxing included).
   SdlInput input;
   Engine::Instance().AddHook(EnginePhase::Input, [&] { input.Poll(); });
@@ -155,6 +158,7 @@ int RunWindow(const Options& options) {
   }
   int rc = !options.screenshot.empty() && !renderer->SaveScreenshot(options.screenshot) ? 1 : 0;
   renderer.reset();
+  AudioOutput::UseSilent();  // closes the device before SDL goes
   SDL_Quit();
   return rc;
 }

@@ -4,6 +4,9 @@
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Graphic.h"
 
 namespace platform {
 
@@ -33,6 +36,20 @@ void RegisterAxes(const std::string& name, glm::vec3 (*get)(const Transform&), v
                [](Transform& t, glm::vec3 v) { t.set_localScale(v); });
   RegisterAxes("localEulerAngles", [](const Transform& t) { return t.localEulerAngles(); },
                [](Transform& t, glm::vec3 v) { t.set_localEulerAngles(v); });
+  // Colours of an interface graphic (image, text) or else a world sprite on the object.
+  const char* channels[] = {".r", ".g", ".b", ".a"};
+  for (int channel = 0; channel < 4; ++channel)
+    AnimatedProperty::Register(std::string("color") + channels[channel], [channel](GameObject& go, float v) {
+      if (auto* graphic = go.GetComponent<Graphic>()) graphic->color[channel] = v;
+      else if (auto* sprite = go.GetComponent<SpriteRenderer>()) sprite->color[channel] = v;
+      else return false;
+      return true;
+    });
+  AnimatedProperty::Register("alpha", [](GameObject& go, float v) {
+    auto* group = go.GetComponent<CanvasGroup>();
+    if (group) group->alpha = v;
+    return group != nullptr;
+  });
   AnimatedProperty::Register("active", [](GameObject& go, float v) {
     if (go.activeSelf() != (v >= 0.5f)) go.SetActive(v >= 0.5f);
     return true;

@@ -1,7 +1,7 @@
 #pragma once
-// The properties a clip curve can drive, by name. The transform's are built in
-// ("localPosition.x", "localScale.y", "localEulerAngles.z", ..., and "active", on at 0.5 or more);
-// other facilities register theirs (colours, alphas).
+// The properties a clip curve can drive, by name. Built in: the transform's ("localPosition.x",
+// "localScale.y", "localEulerAngles.z", ...), "active" (on at 0.5 or more), "color.r" .. "color.a"
+// of an interface graphic or a world sprite, and "alpha" of a canvas group. Others may register.
 #include <functional>
 #include <string>
 #include <string_view>

@@ -5,6 +5,9 @@
 #include "PunchTween.h"
 #include "platform/engine/RectTransform.h"
 #include "platform/engine/Transform.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Graphic.h"
 
 namespace platform {
 
@@ -64,6 +67,26 @@ Tween Tween::Scale(Transform& t, glm::vec3 to, float duration) {
 }
 
 Tween Tween::Scale(Transform& t, float to, float duration) { return Scale(t, glm::vec3(to), duration); }
+
+Tween Tween::Fade(CanvasGroup& g, float to, float duration) {
+  return To<float>(g, [&g] { return g.alpha; }, [&g](float a) { g.alpha = a; }, to, duration);
+}
+
+Tween Tween::Fade(Graphic& g, float to, float duration) {
+  return To<float>(g, [&g] { return g.color.a; }, [&g](float a) { g.color.a = a; }, to, duration);
+}
+
+Tween Tween::Fade(SpriteRenderer& s, float to, float duration) {
+  return To<float>(s, [&s] { return s.color.a; }, [&s](float a) { s.color.a = a; }, to, duration);
+}
+
+Tween Tween::Color(Graphic& g, glm::vec4 to, float duration) {
+  return To<glm::vec4>(g, [&g] { return g.color; }, [&g](glm::vec4 c) { g.color = c; }, to, duration);
+}
+
+Tween Tween::Color(SpriteRenderer& s, glm::vec4 to, float duration) {
+  return To<glm::vec4>(s, [&s] { return s.color; }, [&s](glm::vec4 c) { s.color = c; }, to, duration);
+}
 
 Tween Tween::Rotate(Transform& t, glm::vec3 to, float duration, RotateMode mode) {
   auto core = std::make_shared<RotateTween>([&t] { return t.eulerAngles(); },

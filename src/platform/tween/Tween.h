@@ -18,6 +18,9 @@ namespace platform {
 
 class Transform;
 class RectTransform;
+class CanvasGroup;
+class Graphic;
+class SpriteRenderer;
 
 class Tween : public TweenSettings<Tween> {
  public:
@@ -53,6 +56,13 @@ class Tween : public TweenSettings<Tween> {
 
   // Hops to a world position: `jumps` parabolas of height `power` on the way.
   static Tween Jump(Transform& transform, glm::vec3 end, float power, int jumps, float duration);
+
+  // Opacity and colour of interface groups and graphics (images, texts) and of world sprites.
+  static Tween Fade(CanvasGroup& group, float to, float duration);
+  static Tween Fade(Graphic& graphic, float to, float duration);
+  static Tween Fade(SpriteRenderer& sprite, float to, float duration);
+  static Tween Color(Graphic& graphic, glm::vec4 to, float duration);
+  static Tween Color(SpriteRenderer& sprite, glm::vec4 to, float duration);
 
   // Any value through a getter and a setter (an alpha, a colour, a material property). With a
   // target the tween dies with it and Tweens::Kill(target) finds it.

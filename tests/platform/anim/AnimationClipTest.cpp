@@ -7,6 +7,8 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/Time.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Image.h"
 #include "support/EngineFixture.h"
 
 namespace {
@@ -93,6 +95,22 @@ TEST_F(AnimationClipTest, PlayingAnotherClipStopsTheFirst) {
   animation->Play("toback");
   EXPECT_FALSE(animation->IsPlaying("spin"));
   EXPECT_TRUE(animation->IsPlaying("toback"));
+}
+
+TEST_F(AnimationClipTest, CurvesDriveGraphicColoursAndGroupAlpha) {
+  Write("Anim/fade.json", R"({"length": 1, "curves": [
+      {"path": "front", "property": "color.a", "keys": [[0, 1], [1, 0]]},
+      {"path": "front", "property": "color.g", "keys": [[0, 1], [1, 0.5]]},
+      {"property": "alpha", "keys": [[0, 0], [1, 1]]}]})");
+  auto* image = front->AddComponent<Image>();
+  auto* group = card->AddComponent<CanvasGroup>();
+  animation->AddClip(AnimationClip::Load("Anim/fade"), "fade");
+  animation->Play("fade");
+  (*animation)["fade"]->set_normalizedTime(0.5f);
+  animation->Sample();
+  EXPECT_FLOAT_EQ(image->color.a, 0.5f);
+  EXPECT_FLOAT_EQ(image->color.g, 0.75f);
+  EXPECT_FLOAT_EQ(group->alpha, 0.5f);
 }
 
 TEST_F(AnimationClipTest, UnknownClipsChildrenAndPropertiesAreLogged) {

@@ -8,6 +8,9 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/RectTransform.h"
 #include "platform/engine/Time.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Image.h"
 #include "platform/tween/Tween.h"
 #include "support/EngineFixture.h"
 
@@ -242,6 +245,29 @@ TEST_F(TweenTest, IntegerValueCountsThroughEveryStepToTheEnd) {
   StepSeconds(10.1);
   std::vector<int64_t> expected{10, 9, 8, 7, 6, 5, 4, 3, 2, 1, 0};
   EXPECT_EQ(seen, expected);
+}
+
+TEST_F(TweenTest, FadesAndColoursOfGroupsGraphicsAndSpritesLandExactly) {
+  auto* view = GameObject::Create("view", nullptr, /*rect=*/true);
+  auto* group = view->AddComponent<CanvasGroup>();
+  auto* image = GameObject::Create("icon", &view->transform(), true)->AddComponent<Image>();
+  auto* sprite = go->AddComponent<SpriteRenderer>();
+  group->alpha = 0;
+  Tween::Fade(*group, 1, 0.35f).SetEase(Ease::Linear).SetUpdate(true);
+  Tween::Color(*image, {1, 0.1f, 0.3f, 1}, 0.3f);
+  Tween::Fade(*sprite, 0, 0.3f).SetEase(Ease::InBack);
+  Time::timeScale = 0;  // only the unscaled fade runs
+  StepSeconds(0.4);
+  EXPECT_EQ(group->alpha, 1.0f);
+  EXPECT_EQ(sprite->color.a, 1.0f);
+  Time::timeScale = 1;
+  StepSeconds(0.4);
+  EXPECT_EQ(image->color, glm::vec4(1, 0.1f, 0.3f, 1));
+  EXPECT_EQ(sprite->color.a, 0.0f);
+  Object::Destroy(image->gameObject());
+  Tween fade = Tween::Fade(*image, 0, 1);
+  Step(2);
+  EXPECT_FALSE(fade) << "dies with the image";
 }
 
 TEST_F(TweenTest, TheLaterOfTwoTweensOnOneValueWins) {
