@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/render/Camera.h"
+#include "platform/ui/GridLayoutGroup.h"
 #include "platform/ui/RectTransformUtility.h"
 #include "UiTestScene.h"
 
@@ -106,6 +107,37 @@ TEST_F(RectLayoutTest, CameraCanvasFillsTheCameraView) {
   glm::vec3 world = camera->ScreenToWorldPoint({540, 960, 10});
   EXPECT_NEAR(world.x, 1, 1e-4);
   EXPECT_NEAR(world.y, 2, 1e-4);
+}
+
+TEST_F(RectLayoutTest, GridLayoutFillsRowsFromTheTopLeft) {
+  GameObject* canvas = MakeCanvas();
+  GameObject* list = MakeRect(canvas, "list", {0, 0}, {400, 300});
+  std::vector<RectTransform*> items;
+  for (int i = 0; i < 6; ++i) items.push_back(MakeRect(list, "item" + std::to_string(i), {0, 0}, {1, 1})->rectTransform());
+  items[4]->gameObject().SetActive(false);  // inactive children take no cell
+  auto* grid = list->AddComponent<GridLayoutGroup>();
+  grid->padding = {10, 10, 20, 0};
+  grid->cellSize = {100, 50};
+  grid->spacing = {10, 5};
+  grid->ApplyLayout();
+  // (400 - 20 + 10) / 110: three columns; the list's top left is at (-200, 150).
+  struct Expect {
+    int item;
+    glm::vec2 topLeft;
+  };
+  for (Expect e : {Expect{0, {10, 20}}, Expect{2, {230, 20}}, Expect{3, {10, 75}}, Expect{5, {120, 75}}}) {
+    SCOPED_TRACE(e.item);
+    glm::vec2 size = items[e.item]->rect().size();
+    EXPECT_EQ(size, glm::vec2(100, 50));
+    glm::vec2 centre(items[e.item]->localPosition());
+    EXPECT_NEAR(centre.x, -200 + e.topLeft.x + 50, 1e-3);
+    EXPECT_NEAR(centre.y, 150 - e.topLeft.y - 25, 1e-3);
+  }
+  grid->constraint = GridLayoutGroup::Constraint::FixedColumnCount;
+  grid->constraintCount = 2;
+  grid->ApplyLayout();
+  EXPECT_NEAR(items[2]->localPosition().x, -200 + 10 + 50, 1e-3);  // second row
+  EXPECT_NEAR(items[2]->localPosition().y, 150 - 75 - 25, 1e-3);
 }
 
 }  // namespace
