@@ -2,6 +2,7 @@
 
 #include <curl/curl.h>
 
+#include "platform/engine/Clock.h"
 #include "platform/engine/Engine.h"
 
 namespace platform {
@@ -41,6 +42,14 @@ void HttpClient::Poll() {
   if (active_.empty()) return;
   int running = 0;
   curl_multi_perform(multi_, &running);
+  // On a manual clock frames take no real time, so a transfer would end in whichever frame the
+  // machine's speed put it: settle every transfer now, so that its outcome lands in a fixed frame
+  // and a headless run replays frame for frame. The game's requests all carry a time-out.
+  if (dynamic_cast<const ManualClock*>(&Engine::Instance().clock()))
+    while (running > 0) {
+      curl_multi_poll(multi_, nullptr, 0, 100, nullptr);
+      curl_multi_perform(multi_, &running);
+    }
   int left = 0;
   while (CURLMsg* message = curl_multi_info_read(multi_, &left)) {
     if (message->msg != CURLMSG_DONE) continue;
