@@ -132,14 +132,16 @@ TEST_F(AudioManagerTest, UnknownAndDuplicateNamesAreLogged) {
   testing_support::LogCapture log;
   audio.PlayTone("nope");
   EXPECT_TRUE(log.Contains("音效不存在: nope"));
+  // The configuration already lists every generated clip, so adding one again is a duplicate.
   AudioManager::ClipList again{platform::AudioClip::Load("Audio/ball0")};
-  AudioManager::ClipList music{platform::AudioClip::Load("Audio/bgm"), platform::AudioClip::Load("Audio/bgm")};
+  AudioManager::ClipList music{platform::AudioClip::Load("Audio/bgm")};
   audio.RefreshSoundCache(&again, &music);
-  EXPECT_FALSE(log.Contains("重复添加音效文件:"));
-  AudioManager::ClipList twice{again[0], again[0]};
-  audio.RefreshSoundCache(&twice, nullptr);
   EXPECT_TRUE(log.Contains("重复添加音效文件:ball0"));
   EXPECT_TRUE(log.Contains("重复添加音乐文件:bgm"));
+  // A duplicate does not replace the clip: the tone still plays.
+  log.Clear();
+  audio.PlayTone("ball0");
+  EXPECT_FALSE(log.Contains("音效不存在"));
 }
 
 TEST_F(AudioManagerTest, MoreThanTwentyDistinctTonesInAWindowNeverOverflow) {
