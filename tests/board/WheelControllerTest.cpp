@@ -7,6 +7,7 @@
 #include "board/CoinVideoWheelUpItem.h"
 #include "board/WheelController.h"
 #include "core/AudioManager.h"
+#include "platform/audio/AudioOutput.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/Resources.h"
@@ -96,19 +97,19 @@ TEST_F(WheelControllerTest, WaitingTurnKeepsTurningAndStillStopsOnTheTarget) {
 }
 
 TEST_F(WheelControllerTest, PointerTicksSixTimesInAPlainTurnAndNeverInAWaitingOne) {
-  GameObject::Create("audio")->AddComponent<QvGame::AudioManager>();  // no clips: every tone is logged
+  platform::SilentAudioBackend& speaker = platform::AudioOutput::UseSilent();
+  GameObject::Create("audio")->AddComponent<QvGame::AudioManager>();
   GameObject* pointer = GameObject::Create("pointer");
   wheel->wheelPointerNode = &pointer->transform();
   wheel->Init(kPrizeTypes, kAmounts);
-  testing_support::LogCapture log;
   wheel->StartRoll(5, [] {});
-  StepSeconds(8.0);
-  EXPECT_EQ(log.Count("音效不存在: wheel_ding"), 6);
+  StepSeconds(8.5);
+  EXPECT_EQ(speaker.PlaysOf("wheel_ding").size(), 6u);
   EXPECT_NEAR(pointer->transform().localEulerAngles().z, 0.0f, 0.01f);  // every flick swings back
-  log.Clear();
+  speaker.Clear();
   wheel->StartRoll(8, 4.0f, [] {});
   StepSeconds(12.0);
-  EXPECT_EQ(log.Count("wheel_ding"), 0);
+  EXPECT_TRUE(speaker.PlaysOf("wheel_ding").empty());
 }
 
 TEST_F(WheelControllerTest, TurnWithoutActionLeavesThePositionAsItWas) {
