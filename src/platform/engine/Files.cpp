@@ -51,6 +51,9 @@ void SyncFolder(const fs::path& folder) {
 bool WriteAtomic(const fs::path& path, std::string_view text) {
   std::error_code ec;
   if (path.has_parent_path()) fs::create_directories(path.parent_path(), ec);
+  // A new file has no older version to protect: if a crash leaves it torn, readers fall back to
+  // the defaults it was made from. Skipping the syncs keeps a first start (hundreds of records) fast.
+  bool replacing = fs::exists(path, ec);
   fs::path temp = path;
   temp += ".tmp";
   int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
@@ -58,7 +61,7 @@ bool WriteAtomic(const fs::path& path, std::string_view text) {
     Log::Error("cannot write {}: {}", temp.string(), std::strerror(errno));
     return false;
   }
-  bool ok = WriteAll(fd, text) && ::fsync(fd) == 0;
+  bool ok = WriteAll(fd, text) && (!replacing || ::fsync(fd) == 0);
   int savedErrno = errno;
   ok = (::close(fd) == 0) && ok;
   if (!ok) {
@@ -71,7 +74,7 @@ bool WriteAtomic(const fs::path& path, std::string_view text) {
     fs::remove(temp, ec);
     return false;
   }
-  SyncFolder(path.parent_path());
+  if (replacing) SyncFolder(path.parent_path());
   return true;
 }
 
