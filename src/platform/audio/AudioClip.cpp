@@ -19,16 +19,16 @@ std::shared_ptr<AudioClip> AudioClip::Load(std::string_view resourcePath) {
     return nullptr;
   }
   // Decoding needs no audio device, so headless runs know the length too.
-  SDL_AudioSpec spec{};
+  SDL_AudioSpec wav{};
   Uint8* buffer = nullptr;
   Uint32 bytes = 0;
-  if (!SDL_LoadWAV(file->string().c_str(), &spec, &buffer, &bytes)) {
+  if (!SDL_LoadWAV(file->string().c_str(), &wav, &buffer, &bytes)) {
     Log::Error("audio clip \"{}\": {} is not a readable WAV file: {}", resourcePath, file->string(), SDL_GetError());
     return nullptr;
   }
   SDL_FreeWAV(buffer);
-  int frameBytes = SDL_AUDIO_BITSIZE(spec.format) / 8 * spec.channels;
-  if (spec.freq <= 0 || frameBytes <= 0) {
+  int frameBytes = SDL_AUDIO_BITSIZE(wav.format) / 8 * wav.channels;
+  if (wav.freq <= 0 || frameBytes <= 0) {
     Log::Error("audio clip \"{}\": {} has no sample rate or channels", resourcePath, file->string());
     return nullptr;
   }
@@ -38,9 +38,9 @@ std::shared_ptr<AudioClip> AudioClip::Load(std::string_view resourcePath) {
   size_t slash = clip->resourcePath_.find_last_of('/');
   clip->name_ = slash == std::string::npos ? clip->resourcePath_ : clip->resourcePath_.substr(slash + 1);
   clip->file_ = *file;
-  clip->frequency_ = spec.freq;
-  clip->channels_ = spec.channels;
-  clip->length_ = static_cast<float>(bytes / frameBytes) / static_cast<float>(spec.freq);
+  clip->frequency_ = wav.freq;
+  clip->channels_ = wav.channels;
+  clip->length_ = static_cast<float>(bytes / frameBytes) / static_cast<float>(wav.freq);
   cache.emplace(clip->resourcePath_, clip);
   return clip;
 }
