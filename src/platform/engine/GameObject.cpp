@@ -20,6 +20,16 @@ void GameObject::RunAwake(Behaviour& b) {
   b.Awake();
 }
 
+void GameObject::RunDestroy(Behaviour& b) {
+  if (b.enableCalled_) {
+    b.enableCalled_ = false;
+    b.OnDisable();
+  }
+  b.StopAllCoroutines();
+  if (b.awoken_) b.OnDestroy();
+  b.MarkDestroyed();
+}
+
 GameObject::ConstructionScope::ConstructionScope() { ++constructionDepth; }
 GameObject::ConstructionScope::~ConstructionScope() { --constructionDepth; }
 bool GameObject::UnderConstruction() { return constructionDepth > 0; }
@@ -125,15 +135,8 @@ void GameObject::TearDown() {
   auto children = transform_->children();
   for (auto it = children.rbegin(); it != children.rend(); ++it) (*it)->gameObject().TearDown();
   for (auto it = components_.rbegin(); it != components_.rend(); ++it) {
-    Behaviour& b = **it;
-    if (b.IsDestroyed()) continue;
-    if (b.enableCalled_) {
-      b.enableCalled_ = false;
-      b.OnDisable();
-    }
-    b.StopAllCoroutines();
-    if (b.awoken_) b.OnDestroy();
-    b.MarkDestroyed();
+    if ((*it)->IsDestroyed()) continue;
+    RunDestroy(**it);
   }
   transform_->MarkDestroyed();
   MarkDestroyed();
@@ -156,14 +159,8 @@ void GameObject::FlushDestroyed() {
       auto& list = owner->components_;
       auto it = std::find_if(list.begin(), list.end(), [&](auto& c) { return c.get() == component; });
       if (it == list.end() || (*it)->IsDestroyed()) continue;
-      Behaviour& b = **it;
-      if (b.enableCalled_) {
-        b.enableCalled_ = false;
-        b.OnDisable();
-      }
-      b.StopAllCoroutines();
-      if (b.awoken_) b.OnDestroy();
-      b.MarkDestroyed();
+      RunDestroy(**it);
+      // Searched again: OnDestroy may have added components and moved the list.
       owner->components_.erase(std::find_if(list.begin(), list.end(), [&](auto& c) { return c.get() == component; }));
     }
     auto objects = std::move(pendingObjects);

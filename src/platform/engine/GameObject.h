@@ -119,6 +119,8 @@ class GameObject final : public Object {
       child->gameObject().CollectInChildren(out, includeInactive);
   }
   static void RunAwake(Behaviour& b);
+  // The one teardown order, whether the whole object goes or only this behaviour.
+  static void RunDestroy(Behaviour& b);
   void RefreshActive(bool parentActive);
   void RemoveComponent(Behaviour* component);
   void TearDown();
