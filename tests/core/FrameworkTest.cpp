@@ -15,14 +15,15 @@ namespace {
 
 class FrameworkTest : public testing_support::EngineFixture {};
 
-// Keeps what the loading scene showed last, when the game scene replaces it.
+// Keeps what the loading scene showed last, when the game scene replaces it. Read every frame:
+// by the time the scene's root is destroyed its children are gone.
 class LastWords : public Behaviour {
  public:
   Ref<Text> text;
   Ref<Image> fill;
   std::string* lastText = nullptr;
   float* lastFill = nullptr;
-  void OnDestroy() override {
+  void LateUpdate() override {
     *lastText = text->text;
     *lastFill = fill->fillAmount;
   }
