@@ -4,6 +4,7 @@
 
 #include <cerrno>
 
+#include "data/StringUtil.h"
 #include "platform/engine/Files.h"
 #include "platform/engine/Log.h"
 
@@ -67,15 +68,9 @@ KwCSVLoader::Row KwCSVLoader::SplitRecord(std::string_view record) {
 }
 
 void KwCSVLoader::ReadMultiLine(std::string_view text) {
-  std::vector<std::string_view> lines;
-  for (size_t start = 0; start <= text.size();) {
-    size_t end = text.find('\n', start);
-    if (end == std::string_view::npos) end = text.size();
-    std::string_view line = text.substr(start, end - start);
+  std::vector<std::string_view> lines = StringUtil::Split(text, '\n');
+  for (std::string_view& line : lines)
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    lines.push_back(line);
-    start = end + 1;
-  }
   // A text that ends with a line break has no record after it.
   if (!lines.empty() && lines.back().empty() && (text.empty() || text.back() == '\n')) lines.pop_back();
 

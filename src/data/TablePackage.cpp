@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "data/StringUtil.h"
+
 namespace TablePackage {
 
 int SectionOf(std::string_view tableName) {
@@ -11,17 +13,8 @@ int SectionOf(std::string_view tableName) {
 }
 
 std::vector<std::string> Split(std::string_view plain) {
-  std::vector<std::string> sections;
-  size_t start = 0;
-  while (true) {
-    size_t at = plain.find(kSeparator, start);
-    if (at == std::string_view::npos) {
-      sections.emplace_back(plain.substr(start));
-      return sections;
-    }
-    sections.emplace_back(plain.substr(start, at - start));
-    start = at + kSeparator.size();
-  }
+  std::vector<std::string_view> sections = StringUtil::Split(plain, kSeparator);
+  return {sections.begin(), sections.end()};
 }
 
 std::string Join(const std::vector<std::string>& tables) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "data/TableError.h"
+#include "data/StringUtil.h"
 #include "data/TableRow.h"
 
 template <class R>
@@ -20,13 +21,9 @@ class TableReader {
     std::vector<R> rows;
     std::map<Key, int> lineOfId;
     int line = 0;
-    size_t start = 0;
-    while (start <= text.size()) {
-      size_t end = text.find('\n', start);
-      if (end == std::string_view::npos) end = text.size();
+    for (std::string_view piece : StringUtil::Split(text, '\n')) {
       ++line;
-      std::string_view piece = Trim(text.substr(start, end - start));
-      start = end + 1;
+      piece = StringUtil::Trim(piece);
       if (piece.empty()) continue;
       TableRow cells(piece, R::kClassName, line);
       R& row = rows.emplace_back(cells);
@@ -58,13 +55,5 @@ class TableReader {
       return id;
     else
       return std::to_string(id);
-  }
-
- private:
-  static std::string_view Trim(std::string_view s) {
-    auto isSpace = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f'; };
-    while (!s.empty() && isSpace(s.front())) s.remove_prefix(1);
-    while (!s.empty() && isSpace(s.back())) s.remove_suffix(1);
-    return s;
   }
 };

@@ -4,15 +4,9 @@
 #include <cmath>
 
 #include "data/JsonUtil.h"
+#include "data/StringUtil.h"
 
 namespace {
-
-std::string_view Trim(std::string_view s) {
-  auto isSpace = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f'; };
-  while (!s.empty() && isSpace(s.front())) s.remove_prefix(1);
-  while (!s.empty() && isSpace(s.back())) s.remove_suffix(1);
-  return s;
-}
 
 // from_chars takes a minus sign but not a plus sign.
 std::string_view DropPlus(std::string_view s) {
@@ -33,19 +27,12 @@ TableRow::TableRow(std::string_view text, std::string table, int row)
     : cells_(SplitCells(text)), table_(std::move(table)), row_(row) {}
 
 std::vector<std::string> TableRow::SplitCells(std::string_view row) {
-  std::vector<std::string> cells;
-  size_t start = 0;
-  while (true) {
-    size_t tab = row.find('\t', start);
-    cells.emplace_back(row.substr(start, tab == std::string_view::npos ? std::string_view::npos : tab - start));
-    if (tab == std::string_view::npos) break;
-    start = tab + 1;
-  }
-  return cells;
+  std::vector<std::string_view> cells = StringUtil::Split(row, '\t');
+  return {cells.begin(), cells.end()};
 }
 
 std::optional<int> TableRow::ParseInt(std::string_view cell) {
-  std::string_view s = DropPlus(Trim(cell));
+  std::string_view s = DropPlus(StringUtil::Trim(cell));
   int value = 0;
   auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
   if (s.empty() || ec != std::errc() || end != s.data() + s.size()) return std::nullopt;
@@ -53,7 +40,7 @@ std::optional<int> TableRow::ParseInt(std::string_view cell) {
 }
 
 std::optional<float> TableRow::ParseFloat(std::string_view cell) {
-  std::string_view s = DropPlus(Trim(cell));
+  std::string_view s = DropPlus(StringUtil::Trim(cell));
   float value = 0;
   auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), value, std::chars_format::general);
   if (s.empty() || ec != std::errc() || end != s.data() + s.size() || !std::isfinite(value)) return std::nullopt;

@@ -1,23 +1,17 @@
 #include "TableUtil.h"
 
-#include <cctype>
 #include <charconv>
 #include <stdexcept>
 
+#include "data/StringUtil.h"
 #include "platform/engine/Log.h"
 
 namespace QvGame {
 namespace {
 
-std::string_view Trim(std::string_view s) {
-  while (!s.empty() && std::isspace(static_cast<unsigned char>(s.front()))) s.remove_prefix(1);
-  while (!s.empty() && std::isspace(static_cast<unsigned char>(s.back()))) s.remove_suffix(1);
-  return s;
-}
-
 template <class T>
 T ParseNumber(std::string_view piece) {
-  std::string_view s = Trim(piece);
+  std::string_view s = StringUtil::Trim(piece);
   if (s.size() > 1 && s.front() == '+') s.remove_prefix(1);
   T value{};
   auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
@@ -59,15 +53,8 @@ std::vector<std::string> TableUtil::LoadStringArray(std::string_view data) {
   std::string cleaned;
   for (char c : data)
     if (c != '[' && c != ']' && c != '"') cleaned += c;
-  std::vector<std::string> pieces;
-  size_t start = 0;
-  while (true) {
-    size_t comma = cleaned.find(',', start);
-    pieces.push_back(cleaned.substr(start, comma == std::string::npos ? std::string::npos : comma - start));
-    if (comma == std::string::npos) break;
-    start = comma + 1;
-  }
-  return pieces;
+  std::vector<std::string_view> pieces = StringUtil::Split(cleaned, ',');
+  return {pieces.begin(), pieces.end()};
 }
 
 std::vector<int> TableUtil::LoadIntArray(std::string_view data) {

@@ -19,6 +19,7 @@
 #include "core/AudioManager.h"
 #include "core/QvGameData.h"
 #include "core/ResourceManager.h"
+#include "data/StringUtil.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Clock.h"
 #include "platform/engine/Log.h"
@@ -111,15 +112,8 @@ std::string GroupThousands(uint64_t value) {
 // --- surname tables; duplicates weight the draw ---
 
 std::vector<std::string> Split(std::string_view list) {
-  std::vector<std::string> out;
-  size_t start = 0;
-  while (start <= list.size()) {
-    size_t comma = list.find(',', start);
-    if (comma == std::string_view::npos) comma = list.size();
-    out.emplace_back(list.substr(start, comma - start));
-    start = comma + 1;
-  }
-  return out;
+  std::vector<std::string_view> pieces = StringUtil::Split(list, ',');
+  return {pieces.begin(), pieces.end()};
 }
 
 const std::string& Pick(const std::vector<std::string>& list) {

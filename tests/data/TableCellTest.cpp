@@ -2,9 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <tuple>
 
 #include "data/DictionaryExtension.h"
 #include "data/JsonUtil.h"
+#include "data/StringUtil.h"
 #include "data/TableError.h"
 #include "data/TableReader.h"
 #include "data/TableUtil.h"
@@ -97,6 +99,22 @@ TEST(TableCellTest, TableErrorNamesTheSection) {
     EXPECT_STREQ(e.what(),
                  "table package section 15 (WheelData), row 1, column 4 (chance): expected integer, found \"many\"");
   }
+}
+
+// Rows are numbered by the pieces a section splits into, so empty pieces must never be dropped.
+TEST(TableCellTest, SplitKeepsEveryPieceAndTrimCutsOnlyTheEnds) {
+  using Pieces = std::vector<std::string_view>;
+  const std::vector<std::tuple<std::string_view, std::string_view, Pieces>> cases = {
+      {"", ",", {""}},
+      {"a", ",", {"a"}},
+      {"a,,b,", ",", {"a", "", "b", ""}},
+      {"1\t`\t2\t`\t", "\t`\t", {"1", "2", ""}},
+      {"a\tb", "", {"a\tb"}},
+  };
+  for (const auto& [text, separator, pieces] : cases)
+    EXPECT_EQ(StringUtil::Split(text, separator), pieces) << "\"" << text << "\" split at \"" << separator << "\"";
+  EXPECT_EQ(StringUtil::Trim(" \t\r\n\v\fa b\f\v\n\r\t "), "a b");
+  EXPECT_EQ(StringUtil::Trim(" \t "), "");
 }
 
 TEST(TableCellTest, TableUtilLists) {

@@ -4,6 +4,7 @@
 
 #include "SourceTable.h"
 #include "TableTypes.h"
+#include "data/StringUtil.h"
 #include "data/TableReader.h"
 
 namespace {
@@ -47,14 +48,9 @@ void TableCheck::LoadTable(std::vector<R>& list) {
   // The line of each row, for the rules below.
   auto& lines = rowLines_[table];
   int line = 0;
-  size_t start = 0;
-  const std::string& text = source->section;
-  while (start <= text.size()) {
-    size_t end = text.find('\n', start);
-    if (end == std::string::npos) end = text.size();
+  for (std::string_view piece : StringUtil::Split(source->section, '\n')) {
     ++line;
-    if (text.find_first_not_of(" \t\r\v\f", start) < end) lines.push_back(line);
-    start = end + 1;
+    if (!StringUtil::Trim(piece).empty()) lines.push_back(line);
   }
 }
 
