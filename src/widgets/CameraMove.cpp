@@ -84,15 +84,12 @@ platform::Coroutine CameraMove::ZoomThenFollow() {
   cameraMode = ::CameraMode::FollowTarget;
 }
 
-void CameraMove::SetCameraSmallShake() {
-  currentShake = &smallShakeSettings;
-  SetCameraMode(::CameraMode::Shake);
-  StopCoroutine(pending);
-  pending = StartCoroutine(ShakeThenFollow());
-}
+void CameraMove::SetCameraSmallShake() { Shake(smallShakeSettings); }
 
-void CameraMove::setCameraBigShake() {
-  currentShake = &bigShakeSettings;
+void CameraMove::setCameraBigShake() { Shake(bigShakeSettings); }
+
+void CameraMove::Shake(const CameraShakeSettings& settings) {
+  currentShake = &settings;
   SetCameraMode(::CameraMode::Shake);
   StopCoroutine(pending);
   pending = StartCoroutine(ShakeThenFollow());

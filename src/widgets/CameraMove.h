@@ -76,6 +76,7 @@ class CameraMove final : public platform::Behaviour {
 
  private:
   void MeasureScreen();
+  void Shake(const CameraShakeSettings& settings);
   platform::Coroutine ZoomThenFollow();
   platform::Coroutine ShakeThenFollow();
 
