@@ -3,6 +3,7 @@
 #include "core/TouchToCloseMask.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/FieldVisitor.h"
+#include "platform/ui/Button.h"
 
 namespace QvGame {
 
@@ -22,6 +23,11 @@ void BaseView::OnEnter(const std::shared_ptr<BaseContext>& context) {
 
 void BaseView::OnExit(const std::shared_ptr<BaseContext>& context) {
   if (context && context->closeCallback) context->closeCallback();
+}
+
+platform::Button* BaseView::FindButton(std::string_view path) const {
+  platform::Transform* t = transform().Find(path);
+  return t ? t->gameObject().GetComponent<platform::Button>() : nullptr;
 }
 
 void BaseView::DestroySelf() { platform::Object::Destroy(gameObject()); }

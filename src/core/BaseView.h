@@ -2,11 +2,16 @@
 // The component on the root of every view template. The view stack calls its virtuals; the first
 // enter runs InitOnce with the context and finds the view's full-screen "mask".
 #include <memory>
+#include <string_view>
 
 #include "core/BaseContext.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ref.h"
+
+namespace platform {
+class Button;
+}
 
 namespace QvGame {
 
@@ -24,6 +29,9 @@ class BaseView : public platform::Behaviour {
   void DestroySelf();
 
   platform::GameObject* Mask() const { return mask.get(); }
+
+  // The button at a path under the view's root, or null when the template has none there.
+  platform::Button* FindButton(std::string_view path) const;
 
   void Fields(platform::FieldVisitor& v) override;
 

@@ -26,12 +26,8 @@ void ExitView::InitOnce(const std::shared_ptr<QvGame::BaseContext>& context) {
     platform::Log::Error("ExitView opened without an ExitViewContext");
     return;
   }
-  auto find = [this](const char* path) -> platform::Button* {
-    platform::Transform* t = transform().Find(path);
-    return t ? t->gameObject().GetComponent<platform::Button>() : nullptr;
-  };
-  okBtn = find("bg/okBtn");
-  cancelBtn = find("bg/closeBtn");
+  okBtn = FindButton("bg/okBtn");
+  cancelBtn = FindButton("bg/closeBtn");
   if (messageText) messageText->text = exit->message;
   auto click = [] {
     if (auto* audio = QvGame::AudioManager::Instance()) audio->PlayTone("button_click");

@@ -25,12 +25,8 @@ void SimpleDialogView::InitOnce(const std::shared_ptr<QvGame::BaseContext>& cont
     platform::Log::Error("SimpleDialogView opened without a SimpleDialogViewContext");
     return;
   }
-  auto find = [this](const char* path) -> platform::Button* {
-    platform::Transform* t = transform().Find(path);
-    return t ? t->gameObject().GetComponent<platform::Button>() : nullptr;
-  };
-  okBtn = find("bg/Btn_ok");
-  cancelBtn = find("bg/Btn_cancel");
+  okBtn = FindButton("bg/Btn_ok");
+  cancelBtn = FindButton("bg/Btn_cancel");
   if (messageText) messageText->text = dialog->message;
   if (okBtn)
     okBtn->onClick.AddListener([dialog] {
