@@ -31,9 +31,7 @@ void Gear(Painter& p, const Rgba& c) {
   cairo_close_path(cr);
   cairo_new_sub_path(cr);
   cairo_arc(cr, 0, 0, 0.32, 0, 2 * kPi);
-  cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
-  p.Fill(c);
-  cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+  p.FillEvenOdd(c);
 }
 
 void Phone(Painter& p, const Rgba& c) {
@@ -43,9 +41,7 @@ void Phone(Painter& p, const Rgba& c) {
   cairo_rectangle(cr, -0.42, -0.7, 0.84, 1.25);
   cairo_new_sub_path(cr);
   cairo_arc(cr, 0, 0.75, 0.1, 0, 2 * kPi);
-  cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
-  p.Fill(c);
-  cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+  p.FillEvenOdd(c);
 }
 
 void Bulb(Painter& p, const Rgba& c) {

@@ -108,6 +108,12 @@ void Painter::Fill(const Rgba& c, bool keep) {
   keep ? cairo_fill_preserve(cr_) : cairo_fill(cr_);
 }
 
+void Painter::FillEvenOdd(const Rgba& c) {
+  cairo_set_fill_rule(cr_, CAIRO_FILL_RULE_EVEN_ODD);
+  Fill(c);
+  cairo_set_fill_rule(cr_, CAIRO_FILL_RULE_WINDING);
+}
+
 void Painter::FillVertical(const Rgba& top, const Rgba& bottom, double y0, double y1, bool keep) {
   cairo_pattern_t* pattern = cairo_pattern_create_linear(0, y0, 0, y1);
   AddStop(pattern, 0, top);

@@ -37,6 +37,8 @@ class Painter {
 
   // Painting the current path; keep leaves the path for a further fill or stroke.
   void Fill(const Rgba& colour, bool keep = false);
+  // Sub-paths that lie inside another cut holes into it (a gear's hub, a phone's screen).
+  void FillEvenOdd(const Rgba& colour);
   void FillVertical(const Rgba& top, const Rgba& bottom, double y0, double y1, bool keep = false);
   void FillLinear(double x0, double y0, double x1, double y1, std::initializer_list<GradientStop> stops,
                   bool keep = false);
