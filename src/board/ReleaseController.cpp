@@ -27,6 +27,11 @@ std::vector<T*> RowPointers(std::vector<T>& rows) {
 }
 
 template <class T>
+bool SameRows(const std::vector<T*>& bound, std::vector<T>& rows) {
+  return bound.size() == rows.size() && (rows.empty() || bound.front() == &rows.front());
+}
+
+template <class T>
 void AppendRepeated(std::vector<T>& list, const T& value, int times) {
   if (times > 0) list.insert(list.end(), static_cast<size_t>(times), value);
 }
@@ -34,14 +39,21 @@ void AppendRepeated(std::vector<T>& list, const T& value, int times) {
 }  // namespace
 
 ReleaseController& ReleaseController::Instance() {
-  // Never destroyed: it stays subscribed to the bus for the whole process.
-  static ReleaseController* instance = [] {
-    // The table package is loaded first; without it there is no player to decide for.
-    GameData& data = GameData::Instance();
-    return new ReleaseController(data.profileList.at(0), RowPointers(data.releaseDataList),
-                                 RowPointers(data.wheelDataList), RowPointers(data.slotDataList),
-                                 data.globalConfigDataList.at(0));
-  }();
+  // It stays subscribed to the bus for the rest of the process. The table package is loaded
+  // first; without it there is no player to decide for. A registry loaded again (a second
+  // start-up in one process, as tests do) holds new rows: the controller is rebuilt on those
+  // instead of keeping pointers to the rows that went away.
+  static ReleaseController* instance = nullptr;
+  GameData& data = GameData::Instance();
+  if (!instance || instance->profile != &data.profileList.at(0) ||
+      instance->globalData != &data.globalConfigDataList.at(0) ||
+      !SameRows(instance->releaseDataList, data.releaseDataList) ||
+      !SameRows(instance->wheelDataList, data.wheelDataList) || !SameRows(instance->slotDataList, data.slotDataList)) {
+    delete instance;
+    instance = new ReleaseController(data.profileList.at(0), RowPointers(data.releaseDataList),
+                                     RowPointers(data.wheelDataList), RowPointers(data.slotDataList),
+                                     data.globalConfigDataList.at(0));
+  }
   return *instance;
 }
 

@@ -1,0 +1,99 @@
+#include "BoardFixture.h"
+
+#include <filesystem>
+
+#include "board/ReleaseController.h"
+#include "core/QvEventManager.h"
+#include "core/QvGameFramework.h"
+#include "data/GameData.h"
+#include "platform/engine/Application.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Random.h"
+#include "platform/engine/Resources.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/engine/Time.h"
+#include "platform/input/Input.h"
+#include "platform/render/Camera.h"
+#include "platform/ui/EventSystem.h"
+
+namespace testing_support {
+
+void BoardFixture::SetUp() {
+  using namespace platform;
+  EngineFixture::SetUp();
+  // Views the game pushes that are not the subject here come from small stand-in templates.
+  Resources::SetSearchPaths({std::filesystem::path(__FILE__).parent_path() / "assets", PEGDROP_GENERATED_ASSETS_DIR,
+                             PEGDROP_ASSETS_DIR});
+  Screen::width = 1080;
+  Screen::height = 1920;
+  Random::Seed(1);
+  Engine::Instance().AddHook(EnginePhase::Input, [this] {
+    Input::BeginFrame();
+    if (down_) Input::PointerDown(pointer_);
+    if (up_) Input::PointerUp(pointer_);
+    down_ = up_ = false;
+    EventSystem::current().Process();
+  });
+  // A registry of this test's own, which the start-up fills; other tests build their rows by
+  // hand and expect to start from none.
+  registry_ = std::make_unique<GameData>();
+  registry_->Init();
+  bool ready = false;
+  QvGame::QvGameFramework::Instance().Init([&ready] { ready = true; });
+  for (int i = 0; i < 60 && !ready; ++i) Step();
+  ASSERT_TRUE(ready) << "the start-up did not finish";
+  SceneManager::Instance().LoadScene("Game");
+  Step(2);  // the boxes set themselves up when they start
+  ASSERT_NE(GameSceneManager::Instance(), nullptr);
+  ASSERT_NE(BoxController::Instance(), nullptr);
+}
+
+void BoardFixture::TearDown() {
+  platform::Time::timeScale = 1;
+  EngineFixture::TearDown();
+  // The release controller outlives the test, bound to this registry's rows: it must hear no
+  // more balance changes once they are gone (the next start-up rebuilds it).
+  ReleaseController& release = ReleaseController::Instance();
+  auto& bus = QvGame::QvEventManager::Instance();
+  bus.RemoveListener(QvGame::QvEventType::DOLLARCHANGED, {&release, &ReleaseController::OnDollarChange});
+  bus.RemoveListener(QvGame::QvEventType::COINCHANGED, {&release, &ReleaseController::OnCoinChange});
+  registry_.reset();
+}
+
+Profile& BoardFixture::profile() { return GameData::Instance().profileList.at(0); }
+
+void BoardFixture::PressPixel(glm::vec2 screen) {
+  pointer_ = screen;
+  down_ = true;
+}
+
+void BoardFixture::Press(glm::vec2 world) { PressPixel(ScreenOf(world)); }
+
+void BoardFixture::Release() { up_ = true; }
+
+void BoardFixture::Tap(glm::vec2 world) {
+  Press(world);
+  Step();
+  Release();
+  Step();
+}
+
+glm::vec2 BoardFixture::ScreenOf(glm::vec2 world) {
+  return glm::vec2(platform::Camera::main()->WorldToScreenPoint(glm::vec3(world, 0.0f)));
+}
+
+std::vector<platform::GameObject*> BoardFixture::LiveBalls() {
+  std::vector<platform::GameObject*> live;
+  for (platform::Transform* t : balls().balls->children())
+    if (t->gameObject().activeSelf()) live.push_back(&t->gameObject());
+  return live;
+}
+
+double BoardFixture::StepUntilBoardEmpty(double limitSeconds) {
+  double start = platform::Time::time;
+  while (balls().LiveBallCount() > 0 && platform::Time::time - start < limitSeconds) Step();
+  return platform::Time::time - start;
+}
+
+}  // namespace testing_support

@@ -1,0 +1,51 @@
+#pragma once
+// The real game scene on a manual clock: the start-up runs as the loading scene runs it (tables,
+// records, the trusted time failing on a closed port, audio), then "Game" is loaded. A pointer
+// driven by the test stands in for the player's finger.
+#include <memory>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "board/BallController.h"
+#include "board/BoxController.h"
+#include "board/GameSceneManager.h"
+#include "data/GameData.h"
+#include "data/Profile.h"
+#include "support/EngineFixture.h"
+
+namespace testing_support {
+
+class BoardFixture : public EngineFixture {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  static GameSceneManager& scene() { return *GameSceneManager::Instance(); }
+  static BallController& balls() { return *BallController::Instance(); }
+  static BoxController& boxes() { return *BoxController::Instance(); }
+  static Profile& profile();
+
+  // The pointer goes down (or up) in the next frame, at a world point of the board or a pixel.
+  void Press(glm::vec2 world);
+  void PressPixel(glm::vec2 screen);
+  void Release();
+  // Down in one frame, up in the next.
+  void Tap(glm::vec2 world);
+
+  static glm::vec2 ScreenOf(glm::vec2 world);
+  // The balls on the board now.
+  static std::vector<platform::GameObject*> LiveBalls();
+  // Runs frames until no ball is left on the board or the limit passes; the seconds it took.
+  double StepUntilBoardEmpty(double limitSeconds);
+
+  // A point of the drop area, above the pegs.
+  static constexpr float kDropY = 2.8f;
+
+ private:
+  std::unique_ptr<GameData> registry_;
+  bool down_ = false, up_ = false;
+  glm::vec2 pointer_{0.0f};
+};
+
+}  // namespace testing_support

@@ -1,0 +1,125 @@
+// The boxes: a ball pays the box's multiplier in coins or cents when its flight arrives, 3.3 s
+// after it fell in, and the box draws its next multiplier; a ball touching two boxes at once
+// pays once; the ninth lit box starts exactly one spin, and the first spin's 777 round leaves
+// no ball on the board.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "BoardFixture.h"
+#include "board/BoardBcontroller.h"
+#include "core/PoolObject.h"
+#include "core/ResourceManager.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Time.h"
+
+namespace {
+
+using testing_support::BoardFixture;
+using testing_support::LogCapture;
+
+class BoxItemTest : public BoardFixture {
+ protected:
+  // A still ball of the template at a world point.
+  platform::GameObject& PlaceBall(const char* path, glm::vec2 world) {
+    platform::GameObject* ball = QvGame::ResourceManager::Instance().GetObjectFromPool(path, true, 10);
+    ball->transform().SetParent(balls().balls.get(), true);
+    ball->transform().set_position(glm::vec3(world, 0.0f));
+    return *ball;
+  }
+  BoxItem& Box(int index) { return *boxes().boxItems.at(static_cast<size_t>(index)); }
+  // Lights every box that is not lit yet, one after the other, as the power-up does.
+  void LightAllBoxes() {
+    for (size_t i = 0; i < boxes().boxItems.size(); ++i) boxes().LetAnBoxLight();
+  }
+};
+
+TEST_F(BoxItemTest, ABallPaysTheMultiplierWhenItsFlightArrivesAndTheBoxDrawsAnother) {
+  struct Case {
+    const char* ball;
+    int coins;
+    float dollars;
+  };
+  // 7 is no multiplier of the slot table, so a redraw always shows another.
+  const Case cases[] = {{BallController::kCoinBall, 7, 0.0f}, {BallController::kDollarBall, 0, 0.07f}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.ball);
+    BoxItem& box = Box(2);  // not lit at the start
+    box.SetIsFall(false);
+    box.bs = 7;
+    int coins = profile().Coin();
+    float dollars = profile().Dollar();
+    glm::vec3 at = box.transform().position();
+    auto* pooled = PlaceBall(c.ball, {at.x, at.y + 0.7f}).GetComponent<QvGame::PoolObject>();
+    double entered = -1;
+    for (int frame = 0; frame < 60 && entered < 0; ++frame) {
+      Step();
+      if (pooled->isPooled) entered = platform::Time::time;
+    }
+    ASSERT_GE(entered, 0) << "the ball never reached the box";
+    EXPECT_NE(box.bs, 7);
+    EXPECT_EQ(box.bsText->text, "x" + std::to_string(box.bs));
+    EXPECT_TRUE(box.IsFall());
+    double credited = -1;
+    while (credited < 0 && platform::Time::time - entered < 5) {
+      Step();
+      if (profile().Coin() != coins || profile().Dollar() != dollars) credited = platform::Time::time;
+    }
+    EXPECT_NEAR(credited - entered, 3.3, 1.0 / 60 + 1e-4);
+    EXPECT_EQ(profile().Coin() - coins, c.coins);
+    EXPECT_NEAR(profile().Dollar() - dollars, c.dollars, 1e-5);
+  }
+}
+
+TEST_F(BoxItemTest, ABallTouchingTwoBoxesInOneStepPaysOnce) {
+  LogCapture log;
+  BoxItem& left = Box(2);
+  BoxItem& right = Box(3);
+  ASSERT_FALSE(left.IsFall());
+  ASSERT_FALSE(right.IsFall());
+  // On the divider between the two: the ball overlaps both trigger areas from its first step.
+  glm::vec3 a = left.transform().position(), b = right.transform().position();
+  PlaceBall(BallController::kCoinBall, {(a.x + b.x) / 2, a.y - 0.15f});
+  Step(2);
+  EXPECT_NE(left.IsFall(), right.IsFall()) << "exactly one of the two boxes took the ball";
+  StepSeconds(4);
+  EXPECT_EQ(log.Count("credit "), 1);
+}
+
+TEST_F(BoxItemTest, TheNinthLitBoxStartsExactlyOneSpin) {
+  LogCapture log;
+  EXPECT_FALSE(boxes().IsCanSpin());
+  LightAllBoxes();
+  EXPECT_EQ(scene().gameState, GameState::SPIN);
+  EXPECT_EQ(log.Count("wheel spins to cell"), 1);
+  for (auto& box : boxes().boxItems) {
+    EXPECT_TRUE(box->IsFall());
+    EXPECT_FALSE(box->skeleton->gameObject().activeSelf()) << "box " << box->boxID << " shows its lit effect";
+  }
+  // While the wheel turns every box stays lit: more balls and more lights start nothing.
+  boxes().LetAnBoxLight();
+  glm::vec3 at = Box(6).transform().position();
+  PlaceBall(BallController::kCoinBall, {at.x, at.y + 0.7f});
+  Step(30);
+  EXPECT_EQ(log.Count("wheel spins to cell"), 1);
+}
+
+TEST_F(BoxItemTest, TheFirstSpinsRoundOf777LeavesNoBallOnTheBoard) {
+  LogCapture log;
+  LightAllBoxes();
+  while (scene().gameState == GameState::SPIN && platform::Time::time < 30) Step();
+  ASSERT_EQ(scene().gameState, GameState::SPECIAL) << "the first spin of a new player is the 777 round";
+  // No further spin: the boxes its balls light stay lit.
+  scene().wheelController = nullptr;
+  double start = platform::Time::time;
+  while (scene().gameState == GameState::SPECIAL && platform::Time::time - start < 10) Step();
+  EXPECT_EQ(scene().gameState, GameState::NORMAL);
+  EXPECT_NEAR(platform::Time::time - start, 6.0, 1.0 / 60 + 1e-4);
+  EXPECT_TRUE(BoardBcontroller::Instance()->obstacle->activeSelf());
+  // Every one of its balls falls into a box soon after its last row.
+  EXPECT_LE(StepUntilBoardEmpty(5.0), 1.0);
+  StepSeconds(3.4);
+  EXPECT_EQ(log.Count("credit "), GameSceneManager::kRows777 * BallController::kRowBalls);
+}
+
+}  // namespace
