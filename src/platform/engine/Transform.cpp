@@ -24,13 +24,9 @@ glm::mat4 Transform::localToWorldMatrix() const {
   return parent_ ? parent_->localToWorldMatrix() * localMatrix() : localMatrix();
 }
 
-glm::vec3 Transform::position() const {
-  return parent_ ? glm::vec3(parent_->localToWorldMatrix() * glm::vec4(localPosition(), 1.0f)) : localPosition();
-}
+glm::vec3 Transform::position() const { return parent_ ? parent_->TransformPoint(localPosition()) : localPosition(); }
 
-void Transform::set_position(const glm::vec3& p) {
-  set_localPosition(parent_ ? glm::vec3(parent_->worldToLocalMatrix() * glm::vec4(p, 1.0f)) : p);
-}
+void Transform::set_position(const glm::vec3& p) { set_localPosition(parent_ ? parent_->InverseTransformPoint(p) : p); }
 
 glm::quat Transform::rotation() const { return parent_ ? parent_->rotation() * localRotation_ : localRotation_; }
 
@@ -43,12 +39,16 @@ void Transform::set_eulerAngles(const glm::vec3& degrees) { set_rotation(glm::qu
 
 glm::vec3 Transform::lossyScale() const { return parent_ ? parent_->lossyScale() * localScale_ : localScale_; }
 
+// Points go through each level's scale, rotation and translation in turn: the same result as the
+// matrices, without building and inverting them (the hot path of physics and ball updates).
 glm::vec3 Transform::TransformPoint(const glm::vec3& p) const {
-  return glm::vec3(localToWorldMatrix() * glm::vec4(p, 1.0f));
+  glm::vec3 inParent = localPosition() + localRotation_ * (localScale_ * p);
+  return parent_ ? parent_->TransformPoint(inParent) : inParent;
 }
 
 glm::vec3 Transform::InverseTransformPoint(const glm::vec3& p) const {
-  return glm::vec3(worldToLocalMatrix() * glm::vec4(p, 1.0f));
+  glm::vec3 inParent = parent_ ? parent_->InverseTransformPoint(p) : p;
+  return (glm::conjugate(localRotation_) * (inParent - localPosition())) / localScale_;
 }
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
