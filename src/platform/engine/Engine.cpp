@@ -70,28 +70,33 @@ void Engine::Tick() {
   }
   if (fixedSteps_ == 16) fixedAccumulator_ = 0;
 
-  // Behaviours made during a phase join from the next phase's snapshot on.
-  std::vector<Behaviour*> all = Behaviour::All();
-  for (Behaviour* b : all)
-    if (!b->started() && b->isActiveAndEnabled()) b->RunStart();
-  all = Behaviour::All();
-  for (Behaviour* b : all)
-    if (b->started() && b->isActiveAndEnabled()) b->Update();
-  all = Behaviour::All();
-  for (Behaviour* b : all)
-    if (b->HasCoroutines() && !b->IsDestroyed()) b->StepCoroutines(WaitPhase::Update);
+  // Behaviours made during a phase join from the next phase's snapshot on. One buffer serves every
+  // phase, so a frame allocates nothing for it.
+  auto each = [this](auto&& visit) {
+    snapshot_.assign(Behaviour::All().begin(), Behaviour::All().end());
+    for (Behaviour* b : snapshot_) visit(*b);
+  };
+  each([](Behaviour& b) {
+    if (!b.started() && b.isActiveAndEnabled()) b.RunStart();
+  });
+  each([](Behaviour& b) {
+    if (b.started() && b.isActiveAndEnabled()) b.Update();
+  });
+  each([](Behaviour& b) {
+    if (b.HasCoroutines() && !b.IsDestroyed()) b.StepCoroutines(WaitPhase::Update);
+  });
 
   RunHooks(EnginePhase::Animate);
 
-  all = Behaviour::All();
-  for (Behaviour* b : all)
-    if (b->started() && b->isActiveAndEnabled()) b->LateUpdate();
+  each([](Behaviour& b) {
+    if (b.started() && b.isActiveAndEnabled()) b.LateUpdate();
+  });
 
   RunHooks(EnginePhase::Render);
 
-  all = Behaviour::All();
-  for (Behaviour* b : all)
-    if (b->HasCoroutines() && !b->IsDestroyed()) b->StepCoroutines(WaitPhase::EndOfFrame);
+  each([](Behaviour& b) {
+    if (b.HasCoroutines() && !b.IsDestroyed()) b.StepCoroutines(WaitPhase::EndOfFrame);
+  });
   RunHooks(EnginePhase::EndOfFrame);
 
   SceneManager::Instance().Update();

@@ -4,10 +4,13 @@
 // end-of-frame sequences, scene loads and deferred destroys.
 #include <functional>
 #include <map>
+#include <vector>
 
 #include "Clock.h"
 
 namespace platform {
+
+class Behaviour;
 
 enum class EnginePhase { Input, FixedStep, Animate, Render, EndOfFrame };
 
@@ -45,6 +48,7 @@ class Engine {
   int fixedSteps_ = 0;
   int nextHookId_ = 1;
   std::map<EnginePhase, std::map<int, std::function<void()>>> hooks_;
+  std::vector<Behaviour*> snapshot_;
 };
 
 }  // namespace platform
