@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "JsonGlm.h"
+#include "JsonNumber.h"
 #include "Ref.h"
 
 namespace platform {
@@ -43,12 +44,16 @@ class FieldVisitor {
   virtual void Nested(const char* name, std::function<void(FieldVisitor&)> visit) = 0;
   virtual void NestedList(const char* name, std::function<size_t()> size, std::function<void(size_t)> resize,
                           std::function<void(size_t, FieldVisitor&)> visit) = 0;
+  // Whether slots should report values as held rather than as written (a bounded field writes
+  // its value clamped to its bounds); true for checks of the values themselves.
+  virtual bool RawValues() const { return false; }
 
   // Plain values: anything with a JSON form (numbers, texts, enums, vectors, lists of those).
+  // Numbers that do not fit the field are refused, never narrowed.
   template <class T>
   void Field(const char* name, T& value) {
     Value(name, ValueSlot{[&value] { return nlohmann::json(value); },
-                          [&value](const nlohmann::json& j) { value = j.template get<T>(); }});
+                          [&value](const nlohmann::json& j) { value = JsonNumber::To<T>(j); }});
   }
 
   template <class T>

@@ -4,6 +4,8 @@
 #include <glm/gtc/quaternion.hpp>
 #include <nlohmann/json.hpp>
 
+#include "JsonNumber.h"
+
 namespace glm {
 
 inline void to_json(nlohmann::json& j, const vec2& v) { j = {v.x, v.y}; }
@@ -14,7 +16,7 @@ template <int N, class V>
 void FromJsonArray(const nlohmann::json& j, V& v) {
   if (!j.is_array() || j.size() < static_cast<size_t>(N == 4 ? 3 : N) || j.size() > static_cast<size_t>(N))
     throw nlohmann::json::type_error::create(302, "expected an array of " + std::to_string(N) + " numbers", &j);
-  for (size_t i = 0; i < j.size(); ++i) v[static_cast<int>(i)] = j.at(i).get<float>();
+  for (size_t i = 0; i < j.size(); ++i) v[static_cast<int>(i)] = platform::JsonNumber::To<float>(j.at(i));
 }
 inline void from_json(const nlohmann::json& j, vec2& v) { FromJsonArray<2>(j, v); }
 inline void from_json(const nlohmann::json& j, vec3& v) { FromJsonArray<3>(j, v); }

@@ -142,6 +142,9 @@ void ResolveReferences(BuildContext& ctx, GameObject& root) {
   }
 }
 
+// Children and templates inside templates together; deeper trees are refused, not built.
+constexpr int kMaxNesting = 48;
+
 const std::set<std::string> kNodeKeys = {"name", "tag", "layer", "active", "transform", "rect", "components", "children", "prefab"};
 
 GameObject* BuildNode(const json& node, const std::string& where, Scene& scene, Transform* parent, BuildContext& ctx);
@@ -197,7 +200,10 @@ void ApplyNode(GameObject& go, const json& node, const std::string& where, Build
         ReadVisitor reader(entry, at + " (" + type + ")", ctx);
         added->Fields(reader);
         reader.ReportUnknown({"type", "enabled"});
-        if (entry.contains("enabled")) added->set_enabled(entry["enabled"].get<bool>());
+        if (entry.contains("enabled")) {
+          if (entry["enabled"].is_boolean()) added->set_enabled(entry["enabled"].get<bool>());
+          else ctx.Error(at, "\"enabled\" is not true or false: " + entry["enabled"].dump());
+        }
       }
     }
   }
@@ -206,11 +212,20 @@ void ApplyNode(GameObject& go, const json& node, const std::string& where, Build
     if (!children.is_array()) {
       ctx.Error(where, "\"children\" is not a list");
     } else {
-      for (size_t i = 0; i < children.size(); ++i)
-        BuildNode(children[i], where + "/" + std::to_string(i), *go.scene(), &go.transform(), ctx);
+      // Parsing bounds the nesting of one file; templates inside templates add their own.
+      if (++ctx.depth > kMaxNesting) {
+        ctx.Error(where, "objects nest deeper than " + std::to_string(kMaxNesting) + " levels");
+      } else {
+        for (size_t i = 0; i < children.size(); ++i)
+          BuildNode(children[i], where + "/" + std::to_string(i), *go.scene(), &go.transform(), ctx);
+      }
+      --ctx.depth;
     }
   }
-  if (node.contains("active")) go.SetActive(node["active"].get<bool>());
+  if (node.contains("active")) {
+    if (node["active"].is_boolean()) go.SetActive(node["active"].get<bool>());
+    else ctx.Error(where, "\"active\" is not true or false: " + node["active"].dump());
+  }
 }
 
 GameObject* BuildNode(const json& node, const std::string& where, Scene& scene, Transform* parent, BuildContext& ctx) {
@@ -231,7 +246,7 @@ GameObject* BuildNode(const json& node, const std::string& where, Scene& scene, 
       ctx.Error(at, "template \"" + path + "\" not found or not valid");
       return nullptr;
     }
-    if (++ctx.depth > 16) {
+    if (++ctx.depth > kMaxNesting) {
       ctx.Error(at, "templates nest too deep (a template that contains itself?)");
       --ctx.depth;
       return nullptr;

@@ -3,6 +3,7 @@
 #include <set>
 
 #include "Files.h"
+#include "JsonText.h"
 #include "Log.h"
 
 namespace platform {
@@ -14,11 +15,23 @@ std::vector<fs::path>& Folders() {
 }
 }  // namespace
 
+bool Resources::IsResourcePath(std::string_view path) {
+  if (path.empty() || path.front() == '/' || path.find('\\') != std::string_view::npos ||
+      path.find('\0') != std::string_view::npos)
+    return false;
+  for (const auto& part : fs::path(path))
+    if (part == ".." || part == ".") return false;
+  return true;
+}
+
 void Resources::SetSearchPaths(std::vector<fs::path> folders) { Folders() = std::move(folders); }
 const std::vector<fs::path>& Resources::SearchPaths() { return Folders(); }
 
 std::optional<fs::path> Resources::Find(std::string_view path, std::initializer_list<std::string_view> extensions) {
-  if (path.empty() || path.find("..") != std::string_view::npos) return std::nullopt;
+  if (!IsResourcePath(path)) {
+    Log::Error("resource path \"{}\" is refused: it must stay inside the asset folders", path);
+    return std::nullopt;
+  }
   for (const fs::path& folder : Folders())
     for (std::string_view ext : extensions) {
       fs::path candidate = folder / (std::string(path) + std::string(ext));
@@ -45,12 +58,10 @@ std::optional<nlohmann::json> Resources::LoadJson(std::string_view path) {
     Log::Error("resource file {} cannot be read", file->string());
     return std::nullopt;
   }
-  try {
-    return nlohmann::json::parse(*text);
-  } catch (const nlohmann::json::parse_error& e) {
-    Log::Error("resource file {} is not valid JSON: {}", file->string(), e.what());
-    return std::nullopt;
-  }
+  std::string error;
+  auto parsed = JsonText::Parse(*text, error);
+  if (!parsed) Log::Error("resource file {} is not valid JSON: {}", file->string(), error);
+  return parsed;
 }
 
 std::vector<std::string> Resources::List(std::string_view folder, std::string_view extension) {

@@ -17,7 +17,11 @@ class Resources {
   static void SetSearchPaths(std::vector<std::filesystem::path> folders);
   static const std::vector<std::filesystem::path>& SearchPaths();
 
-  // The file of a resource: the first folder holding path + one of the extensions.
+  // A path that stays inside every search folder: relative, without "." or ".." parts, back
+  // slashes or NUL.
+  static bool IsResourcePath(std::string_view path);
+  // The file of a resource: the first folder holding path + one of the extensions; none (logged)
+  // for a path that would leave the asset folders.
   static std::optional<std::filesystem::path> Find(
       std::string_view path, std::initializer_list<std::string_view> extensions = {".json", ".txt", ".bytes", ""});
   static std::optional<std::string> LoadText(std::string_view path);

@@ -118,6 +118,48 @@ TEST_F(PrefabTest, ReportsEveryProblemWithFileAndNode) {
   }
 }
 
+TEST_F(PrefabTest, WrongTypesAndNumbersBeyondTheirFieldsFailTheTemplateNamingFileAndNode) {
+  struct Case {
+    const char* json;
+    const char* expected;
+  } cases[] = {
+      {R"({"children": [{"name": "kid", "active": 1}]})", "Prefab/Bad: /0 \"kid\": \"active\" is not true or false"},
+      {R"({"components": [{"type": "Spinner", "enabled": "yes"}]})",
+       "Prefab/Bad: .components[0]: \"enabled\" is not true or false"},
+      {R"({"components": [{"type": "Spinner", "speed": 1e39}]})", "field \"speed\" has a wrong value 1e+39"},
+      {R"({"components": [{"type": "Spinner", "steps": [1, 2147483648]}]})", "field \"steps\" has a wrong value"},
+      {R"({"components": [{"type": "Spinner", "steps": [1.5]}]})", "field \"steps\" has a wrong value"},
+      {R"({"transform": {"localPosition": [1, 1e39, 0]}})", "Prefab/Bad: .transform: field \"localPosition\""},
+  };
+  for (auto& c : cases) {
+    Write("Prefab/Bad", c.json);
+    Prefab::ClearCache();
+    testing_support::LogCapture log;
+    EXPECT_EQ(Prefab::Instantiate("Prefab/Bad"), nullptr) << c.json;
+    EXPECT_TRUE(log.Contains(c.expected)) << c.json;
+  }
+}
+
+TEST_F(PrefabTest, UnreadableNumbersAndDeepNestingAreRefusedWithTheFileName) {
+  std::string deepChildren = "{\"name\": \"n\"}";
+  for (int i = 0; i < 60; ++i) deepChildren = "{\"children\": [" + deepChildren + "]}";
+  struct Case {
+    std::string json;
+    const char* expected;
+  } cases[] = {
+      {R"({"components": [{"type": "Spinner", "speed": 1e400}]})", "Bad.json is not valid JSON"},
+      {std::string(50000, '[') + std::string(50000, ']'), "Bad.json is not valid JSON: nested deeper than"},
+      {deepChildren, "objects nest deeper than"},
+  };
+  for (auto& c : cases) {
+    Write("Prefab/Bad", c.json);
+    Prefab::ClearCache();
+    testing_support::LogCapture log;
+    EXPECT_EQ(Prefab::Instantiate("Prefab/Bad"), nullptr) << c.json.substr(0, 60);
+    EXPECT_TRUE(log.Contains(c.expected)) << c.json.substr(0, 60);
+  }
+}
+
 TEST_F(PrefabTest, MalformedJsonNamesTheFile) {
   Write("Prefab/Broken", "{\"name\": ");
   testing_support::LogCapture log;
