@@ -7,6 +7,7 @@
 
 #include "platform/engine/Application.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/Files.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Prefab.h"
@@ -48,6 +49,7 @@ void EngineFixture::SetUp() {
   SetWall(&wall);
   Input::Reset();
   Prefab::ClearCache();
+  Files::Reset();
 }
 
 void EngineFixture::TearDown() {
@@ -56,6 +58,8 @@ void EngineFixture::TearDown() {
   GameObject::FlushDestroyed();
   Engine::Instance().Reset();
   SetWall(nullptr);
+  Files::Reset();
+  Files::SetWriteFailureHandler({});
   std::error_code ec;
   std::filesystem::remove_all(dataDir, ec);
 }

@@ -5,13 +5,22 @@
 #include <vector>
 
 #include "Component.h"
+#include "FileNames.h"
+#include "Files.h"
+#include "Log.h"
 #include "Settings.h"
 
 namespace platform {
 
 void Application::LoadIdentity() {
   auto& s = Settings::Instance();
-  productName = s.GetString("productName", productName);
+  // The name becomes a folder of the data path: it must stay one folder.
+  std::string name = s.GetString("productName", productName);
+  if (std::string problem = FileNames::Problem(name); !problem.empty())
+    Log::Error("setting \"productName\" \"{}\" cannot name the data folder ({}); \"{}\" is used", name, problem,
+               productName);
+  else
+    productName = name;
   identifier = s.GetString("packageId", identifier);
   version = s.GetString("version", version);
 }
@@ -34,12 +43,14 @@ void Application::SetDataFolder(const std::filesystem::path& overrideFolder) {
 
 void Application::SendFocus(bool hasFocus) {
   isFocused = hasFocus;
+  if (!hasFocus) Files::Sync();
   std::vector<Behaviour*> all = Behaviour::All();
   for (Behaviour* b : all)
     if (b->isActiveAndEnabled()) b->OnApplicationFocus(hasFocus);
 }
 
 void Application::SendPause(bool paused) {
+  if (paused) Files::Sync();
   std::vector<Behaviour*> all = Behaviour::All();
   for (Behaviour* b : all)
     if (b->isActiveAndEnabled()) b->OnApplicationPause(paused);

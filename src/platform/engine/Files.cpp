@@ -3,26 +3,63 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <map>
+#include <set>
 #include <sstream>
 
+#include "Engine.h"
 #include "Log.h"
+#include "Time.h"
 
 namespace platform::Files {
 namespace fs = std::filesystem;
+namespace {
 
-std::optional<std::string> ReadText(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream out;
-  out << in.rdbuf();
-  if (in.bad()) return std::nullopt;
-  return out.str();
+constexpr double kSyncInterval = 1.0;
+constexpr double kFirstRetry = 1.0;
+constexpr double kLongestRetry = 60.0;
+constexpr double kLogInterval = 60.0;
+
+struct Kept {
+  std::string text;
+  double nextTry = 0;
+  double pause = 0;
+};
+
+struct State {
+  std::map<fs::path, Kept> kept;
+  std::map<fs::path, double> lastLogged;
+  std::set<fs::path> unsynced;
+  double lastSync = 0;
+  bool failureReported = false;
+  std::function<void()> onFailure;
+  int hookId = 0;
+};
+
+void SyncAtExit();
+
+State& S() {
+  static State state;
+  // Registered after the state exists, so it runs while the state is still alive.
+  static bool registered = (std::atexit(SyncAtExit), true);
+  (void)registered;
+  return state;
 }
 
-namespace {
+// Real time of the frame loop: headless runs and tests step it by hand.
+double Now() { return Time::unscaledTime; }
+
+void EnsureHook() {
+  // The engine drops its hooks on Reset (tests do that between cases), so check every time.
+  State& s = S();
+  if (s.hookId != 0 && Engine::Instance().HasHook(s.hookId)) return;
+  s.hookId = Engine::Instance().AddHook(EnginePhase::EndOfFrame, [] { Flush(); });
+}
 
 bool WriteAll(int fd, std::string_view text) {
   const char* p = text.data();
@@ -39,43 +76,120 @@ bool WriteAll(int fd, std::string_view text) {
   return true;
 }
 
-void SyncFolder(const fs::path& folder) {
-  int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY);
+void SyncPath(const fs::path& path, bool folder) {
+  int fd = ::open(path.empty() ? "." : path.c_str(), O_RDONLY | O_CLOEXEC | (folder ? O_DIRECTORY : 0));
   if (fd < 0) return;
   ::fsync(fd);
   ::close(fd);
 }
 
-}  // namespace
-
-bool WriteAtomic(const fs::path& path, std::string_view text) {
+// One attempt; why it failed goes to error.
+bool TryWrite(const fs::path& path, std::string_view text, std::string& error) {
   std::error_code ec;
   if (path.has_parent_path()) fs::create_directories(path.parent_path(), ec);
-  // A new file has no older version to protect: if a crash leaves it torn, readers fall back to
-  // the defaults it was made from. Skipping the syncs keeps a first start (hundreds of records) fast.
-  bool replacing = fs::exists(path, ec);
   fs::path temp = path;
   temp += ".tmp";
   int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
   if (fd < 0) {
-    Log::Error("cannot write {}: {}", temp.string(), std::strerror(errno));
+    error = temp.string() + ": " + std::strerror(errno);
     return false;
   }
-  bool ok = WriteAll(fd, text) && (!replacing || ::fsync(fd) == 0);
+  bool ok = WriteAll(fd, text);
   int savedErrno = errno;
   ok = (::close(fd) == 0) && ok;
   if (!ok) {
-    Log::Error("cannot write {}: {}", temp.string(), std::strerror(savedErrno));
+    error = temp.string() + ": " + std::strerror(savedErrno ? savedErrno : errno);
     fs::remove(temp, ec);
     return false;
   }
   if (::rename(temp.c_str(), path.c_str()) != 0) {
-    Log::Error("cannot replace {}: {}", path.string(), std::strerror(errno));
+    error = "cannot replace " + path.string() + ": " + std::strerror(errno);
     fs::remove(temp, ec);
     return false;
   }
-  if (replacing) SyncFolder(path.parent_path());
   return true;
+}
+
+void Written(const fs::path& path) {
+  State& s = S();
+  if (s.kept.erase(path)) Log::Info("{} is saved again", path.string());
+  s.unsynced.insert(path);
+}
+
+void Refused(const fs::path& path, std::string_view text, const std::string& error, double now) {
+  State& s = S();
+  Kept& kept = s.kept[path];
+  kept.text = text;
+  kept.pause = std::clamp(kept.pause * 2, kFirstRetry, kLongestRetry);
+  kept.nextTry = now + kept.pause;
+  auto logged = s.lastLogged.find(path);
+  if (logged == s.lastLogged.end() || now - logged->second >= kLogInterval) {
+    Log::Error("cannot save {} ({}); its values are kept and written when the disk allows", path.string(), error);
+    s.lastLogged[path] = now;
+  }
+  if (!s.failureReported) {
+    s.failureReported = true;
+    if (s.onFailure) s.onFailure();
+  }
+}
+
+// Writes every kept text that is due (all of them when force is set).
+void RetryKept(bool force) {
+  State& s = S();
+  double now = Now();
+  std::vector<fs::path> due;
+  for (auto& [path, kept] : s.kept)
+    if (force || now >= kept.nextTry) due.push_back(path);
+  for (const fs::path& path : due) {
+    std::string text = s.kept[path].text;
+    std::string error;
+    if (TryWrite(path, text, error))
+      Written(path);
+    else
+      Refused(path, text, error, now);
+  }
+}
+
+void SyncWritten() {
+  State& s = S();
+  std::set<fs::path> folders;
+  for (const fs::path& path : s.unsynced) {
+    SyncPath(path, false);
+    folders.insert(path.parent_path());
+  }
+  for (const fs::path& folder : folders) SyncPath(folder, true);
+  s.unsynced.clear();
+  s.lastSync = Now();
+}
+
+void SyncAtExit() { Sync(); }
+
+}  // namespace
+
+std::optional<std::string> ReadText(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::ostringstream out;
+  out << in.rdbuf();
+  if (in.bad()) return std::nullopt;
+  return out.str();
+}
+
+bool WriteAtomic(const fs::path& path, std::string_view text) {
+  State& s = S();
+  EnsureHook();
+  double now = Now();
+  if (auto it = s.kept.find(path); it != s.kept.end() && now < it->second.nextTry) {
+    it->second.text = text;
+    return false;
+  }
+  std::string error;
+  if (TryWrite(path, text, error)) {
+    Written(path);
+    return true;
+  }
+  Refused(path, text, error, now);
+  return false;
 }
 
 bool AppendLine(const fs::path& path, std::string_view line) {
@@ -89,6 +203,44 @@ bool AppendLine(const fs::path& path, std::string_view line) {
   out << line << '\n';
   out.flush();
   return static_cast<bool>(out);
+}
+
+std::optional<fs::path> SetAside(const fs::path& path) {
+  std::error_code ec;
+  for (int n = 1; n < 100; ++n) {
+    fs::path aside = path;
+    aside += n == 1 ? std::string(".damaged") : ".damaged." + std::to_string(n);
+    if (fs::exists(aside, ec)) continue;
+    fs::rename(path, aside, ec);
+    if (ec) return std::nullopt;
+    return aside;
+  }
+  return std::nullopt;
+}
+
+void Flush() {
+  State& s = S();
+  if (!s.kept.empty()) RetryKept(false);
+  if (!s.unsynced.empty() && Now() - s.lastSync >= kSyncInterval) SyncWritten();
+}
+
+void Sync() {
+  State& s = S();
+  if (!s.kept.empty()) RetryKept(true);
+  if (!s.unsynced.empty()) SyncWritten();
+}
+
+size_t PendingCount() { return S().kept.size(); }
+
+void SetWriteFailureHandler(std::function<void()> handler) { S().onFailure = std::move(handler); }
+
+void Reset() {
+  State& s = S();
+  s.kept.clear();
+  s.lastLogged.clear();
+  s.unsynced.clear();
+  s.lastSync = 0;
+  s.failureReported = false;
 }
 
 }  // namespace platform::Files

@@ -1,6 +1,12 @@
 #include "Prefs.h"
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
 #include "Files.h"
+#include "JsonNumber.h"
+#include "JsonText.h"
 #include "Log.h"
 
 namespace platform {
@@ -24,6 +30,19 @@ const nlohmann::json* Typed(const std::string& key, const char* type) {
   return value == it->end() ? nullptr : &*value;
 }
 
+// {"int": 32-bit integer}, {"float": finite number} or {"string": text}.
+bool ValidEntry(const nlohmann::json& entry) {
+  if (!entry.is_object() || entry.size() != 1) return false;
+  const auto& [type, value] = *entry.items().begin();
+  try {
+    if (type == "int") return JsonNumber::To<int>(value), true;
+    if (type == "float") return JsonNumber::To<float>(value), true;
+  } catch (const std::exception&) {
+    return false;
+  }
+  return type == "string" && value.is_string();
+}
+
 void Put(const std::string& key, const char* type, nlohmann::json value) {
   S().values[key] = nlohmann::json{{type, std::move(value)}};
   S().dirty = true;
@@ -35,35 +54,32 @@ void Prefs::Open(const std::filesystem::path& file) {
   S().file = file;
   auto text = Files::ReadText(file);
   if (!text) return;
-  auto parsed = nlohmann::json::parse(*text, nullptr, false);
-  bool valid = !parsed.is_discarded() && parsed.is_object();
+  std::string error;
+  auto parsed = JsonText::Parse(*text, error);
+  bool valid = parsed && parsed->is_object();
   if (valid)
-    for (auto& [key, value] : parsed.items())
-      if (!value.is_object() || value.size() != 1 ||
-          !(value.contains("int") || value.contains("float") || value.contains("string")))
-        valid = false;
+    for (auto& [key, value] : parsed->items())
+      if (!ValidEntry(value)) valid = false;
   if (!valid) {
-    std::filesystem::path aside = file;
-    aside += ".damaged";
-    std::error_code ec;
-    std::filesystem::rename(file, aside, ec);
-    Log::Error("preferences file {} is damaged; kept as {} and starting with empty preferences", file.string(),
-               aside.string());
+    auto aside = Files::SetAside(file);
+    Log::Error("preferences file {} is damaged{}; {} and starting with empty preferences", file.string(),
+               error.empty() ? "" : " (" + error + ")",
+               aside ? "kept as " + aside->string() : std::string("it cannot be set aside"));
     return;
   }
-  S().values = std::move(parsed);
+  S().values = std::move(*parsed);
 }
 
 const std::filesystem::path& Prefs::File() { return S().file; }
 
 int Prefs::GetInt(const std::string& key, int fallback) {
   auto* v = Typed(key, "int");
-  return v && v->is_number_integer() ? v->get<int>() : fallback;
+  return v && v->is_number_integer() ? JsonNumber::To<int>(*v) : fallback;
 }
 
 float Prefs::GetFloat(const std::string& key, float fallback) {
   auto* v = Typed(key, "float");
-  return v && v->is_number() ? v->get<float>() : fallback;
+  return v && v->is_number() ? JsonNumber::To<float>(*v) : fallback;
 }
 
 std::string Prefs::GetString(const std::string& key, const std::string& fallback) {
@@ -72,7 +88,11 @@ std::string Prefs::GetString(const std::string& key, const std::string& fallback
 }
 
 void Prefs::SetInt(const std::string& key, int value) { Put(key, "int", value); }
-void Prefs::SetFloat(const std::string& key, float value) { Put(key, "float", value); }
+void Prefs::SetFloat(const std::string& key, float value) {
+  // JSON has no form for infinities and NaN; the file must read back.
+  if (std::isnan(value)) value = 0;
+  Put(key, "float", std::clamp(value, -std::numeric_limits<float>::max(), std::numeric_limits<float>::max()));
+}
 void Prefs::SetString(const std::string& key, const std::string& value) { Put(key, "string", value); }
 bool Prefs::HasKey(const std::string& key) { return S().values.contains(key); }
 
@@ -90,9 +110,9 @@ bool Prefs::Dirty() { return S().dirty; }
 bool Prefs::Save() {
   if (!S().dirty) return true;
   if (S().file.empty()) return false;
-  if (!Files::WriteAtomic(S().file, S().values.dump(2))) return false;
+  // A refused write is kept and retried by Files; the store need not offer it again each frame.
   S().dirty = false;
-  return true;
+  return Files::WriteAtomic(S().file, S().values.dump(2));
 }
 
 }  // namespace platform

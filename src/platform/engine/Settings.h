@@ -17,9 +17,18 @@ class Settings {
   bool Load(const std::filesystem::path& shippedFile, const std::filesystem::path& overrideFile);
   // Applies the keys of a JSON object on top of the current values.
   void Apply(const nlohmann::json& overrides);
+  // The same for the text of a settings file; false, logged with source, when it is not a JSON
+  // object.
+  bool ApplyText(std::string_view text, const std::string& source);
 
   std::string GetString(const std::string& key, const std::string& fallback = {}) const;
   int GetInt(const std::string& key, int fallback = 0) const;
+  // A duration in milliseconds that must be positive (a time-out of 0 would mean none); any other
+  // value is refused with a warning and fallbackMs is used. In seconds.
+  double GetTimeoutSeconds(const std::string& key, int fallbackMs) const;
+  // Whether a setting is an address that may be put into a table's endpoint: its key ends in
+  // "Url" and its value is an http or https address. Keys and identifiers never are.
+  bool IsAddress(const std::string& key) const;
   bool Has(const std::string& key) const { return values_.contains(key); }
   const nlohmann::json& Values() const { return values_; }
 

@@ -2,8 +2,11 @@
 
 #include <fstream>
 
+#include "platform/engine/Application.h"
 #include "platform/engine/Files.h"
+#include "platform/engine/JsonFields.h"
 #include "platform/engine/Prefs.h"
+#include "platform/engine/Resources.h"
 #include "platform/engine/Settings.h"
 #include "support/EngineFixture.h"
 
@@ -34,13 +37,18 @@ TEST_F(StorageTest, PreferencesSurviveARestartWithTheirTypes) {
 
 TEST_F(StorageTest, DamagedPreferencesStartEmptyAndAreKeptAside) {
   auto file = dataDir / "prefs.json";
-  for (const char* damaged : {"{\"boot_up_times\": ", "[1, 2]", "{\"k\": 5}"}) {
+  // Each damaged file is kept: a later one does not replace an earlier one.
+  const char* asideNames[] = {"prefs.json.damaged", "prefs.json.damaged.2", "prefs.json.damaged.3",
+                              "prefs.json.damaged.4", "prefs.json.damaged.5"};
+  int n = 0;
+  for (const char* damaged : {"{\"boot_up_times\": ", "[1, 2]", "{\"k\": 5}", R"({"k": {"int": 2147483648}})",
+                              R"({"k": {"float": 1e39}})"}) {
     std::ofstream(file) << damaged;
     testing_support::LogCapture log;
     Prefs::Open(file);
     EXPECT_FALSE(Prefs::HasKey("boot_up_times"));
     EXPECT_TRUE(log.Contains("prefs.json is damaged")) << damaged;
-    EXPECT_EQ(*Files::ReadText(dataDir / "prefs.json.damaged"), damaged);
+    EXPECT_EQ(*Files::ReadText(dataDir / asideNames[n++]), damaged);
     Prefs::SetInt("boot_up_times", 1);
     EXPECT_TRUE(Prefs::Save());
   }
@@ -73,6 +81,123 @@ TEST_F(StorageTest, SettingsOverrideKeyByKeyAndReportBadFiles) {
   EXPECT_FALSE(settings.Load(shipped, over));
   EXPECT_TRUE(log.Contains("override.json is not a JSON object"));
   EXPECT_EQ(settings.GetString("timeUrl"), "https://a/times.php");
+}
+
+TEST_F(StorageTest, ARefusedWriteIsKeptRetriedWithPausesAndLoggedOncePerFileAndMinute) {
+  auto file = dataDir / "prefs.json";
+  Prefs::Open(file);
+  Prefs::SetInt("coins", 0);
+  ASSERT_TRUE(Prefs::Save());
+  int failures = 0;
+  Files::SetWriteFailureHandler([&] { ++failures; });
+  std::filesystem::create_directories(dataDir / "prefs.json.tmp");  // the disk refuses the file
+  testing_support::LogCapture log;
+  for (int frame = 1; frame <= 90 * 60; ++frame) {  // 90 s, a change in every frame
+    Prefs::SetInt("coins", frame);
+    Prefs::Save();
+    Step();
+  }
+  EXPECT_EQ(log.Count("cannot save " + file.string()), 2);  // at 0 s and at 60 s
+  EXPECT_EQ(failures, 1);
+  EXPECT_EQ(Files::PendingCount(), 1u);
+  Prefs::Open(file);
+  EXPECT_EQ(Prefs::GetInt("coins"), 0);  // the old file is intact
+
+  std::filesystem::remove(dataDir / "prefs.json.tmp");
+  StepSeconds(61);  // the longest pause between tries
+  EXPECT_EQ(Files::PendingCount(), 0u);
+  EXPECT_TRUE(log.Contains(file.string() + " is saved again"));
+  Prefs::Open(file);
+  EXPECT_EQ(Prefs::GetInt("coins"), 90 * 60);
+}
+
+TEST_F(StorageTest, SettingsTimeOutsMustBePositive) {
+  Settings settings = Settings::Instance();
+  struct Case {
+    nlohmann::json value;
+    double seconds;
+  };
+  const Case cases[] = {{2500, 2.5}, {0, 30.0}, {-1, 30.0}, {"fast", 30.0}, {1e12, 30.0}};
+  for (const Case& c : cases) {
+    settings.Apply({{"someTimeoutMs", c.value}});
+    EXPECT_DOUBLE_EQ(settings.GetTimeoutSeconds("someTimeoutMs", 30000), c.seconds) << c.value;
+  }
+}
+
+TEST_F(StorageTest, OnlyAddressSettingsCountAsAddresses) {
+  Settings settings = Settings::Instance();
+  settings.Apply({{"serverUrl", "https://api.example/"}, {"plainUrl", "http://127.0.0.1:9/"},
+                  {"signKey", "secret"}, {"keyUrl", "secret"}, {"dataKey", "https://looks.like/a/url"}});
+  EXPECT_TRUE(settings.IsAddress("serverUrl"));
+  EXPECT_TRUE(settings.IsAddress("plainUrl"));
+  EXPECT_FALSE(settings.IsAddress("signKey"));
+  EXPECT_FALSE(settings.IsAddress("keyUrl"));
+  EXPECT_FALSE(settings.IsAddress("dataKey"));
+  EXPECT_FALSE(settings.IsAddress("missingUrl"));
+}
+
+TEST_F(StorageTest, ResourcePathsStayInsideTheAssetFolders) {
+  std::ofstream(dataDir / "outside.json") << "{}";
+  Resources::SetSearchPaths({dataDir / "assets"});
+  std::filesystem::create_directories(dataDir / "assets" / "View");
+  std::ofstream(dataDir / "assets" / "View" / "Inside.json") << "{}";
+  EXPECT_TRUE(Resources::Find("View/Inside"));
+  for (std::string path : {(dataDir / "outside").string(), std::string("../outside"), std::string("View/../../outside"),
+                           std::string("View\\..\\..\\outside"), std::string("View/Inside\0x", 13), std::string("./View/Inside")}) {
+    testing_support::LogCapture log;
+    EXPECT_FALSE(Resources::Find(path)) << path;
+    EXPECT_TRUE(log.Contains("must stay inside the asset folders")) << path;
+  }
+}
+
+TEST_F(StorageTest, AProductNameThatIsNoFolderNameIsRefused) {
+  for (const char* name : {"../../elsewhere", "a/b", "", ".."}) {
+    Settings::Instance().Apply({{"productName", name}});
+    testing_support::LogCapture log;
+    Application::LoadIdentity();
+    EXPECT_EQ(Application::productName, "pegdrop") << name;
+    EXPECT_TRUE(log.Contains("cannot name the data folder")) << name;
+  }
+  Settings::Instance().Apply({{"productName", "pegdrop"}});
+  Application::LoadIdentity();
+}
+
+struct Numbers {
+  int count = 0;
+  uint8_t small = 0;
+  float ratio = 0;
+  std::vector<int> steps;
+  void Fields(FieldVisitor& v) {
+    v.Field("count", count);
+    v.Field("small", small);
+    v.Field("ratio", ratio);
+    v.Field("steps", steps);
+  }
+};
+
+TEST_F(StorageTest, TheFieldReaderRefusesNumbersThatDoNotFitInsteadOfNarrowingThem) {
+  struct Case {
+    const char* json;
+    bool fits;
+  };
+  const Case cases[] = {
+      {R"({"count": 2147483647})", true},  {R"({"count": 2147483648})", false}, {R"({"count": -2147483649})", false},
+      {R"({"count": 1e40})", false},       {R"({"count": 3.0})", true},          {R"({"count": 3.5})", false},
+      {R"({"count": "3"})", false},        {R"({"small": 255})", true},          {R"({"small": 256})", false},
+      {R"({"small": -1})", false},         {R"({"ratio": 3.4e38})", true},       {R"({"ratio": 3.5e38})", false},
+      {R"({"ratio": -1e300})", false},     {R"({"steps": [1, -2]})", true},      {R"({"steps": [1, 4294967296]})", false},
+      {R"({"steps": [0.5]})", false},
+  };
+  for (const Case& c : cases) {
+    Numbers numbers;
+    auto errors = ReadJsonFields(nlohmann::json::parse(c.json), numbers, "json/Numbers_1");
+    EXPECT_EQ(errors.empty(), c.fits) << c.json;
+    if (!c.fits) {
+      ASSERT_FALSE(errors.empty());
+      EXPECT_NE(errors[0].find("json/Numbers_1: field"), std::string::npos) << errors[0];
+      EXPECT_EQ(numbers.count, 0) << c.json;
+    }
+  }
 }
 
 }  // namespace
