@@ -41,7 +41,7 @@ void NetManager::OnDestroy() {
 std::string NetManager::key() { return platform::Settings::Instance().GetString(kSignKeySetting); }
 
 double NetManager::TimeoutSeconds() {
-  return platform::Settings::Instance().GetInt(kTimeoutSetting, kDefaultTimeoutMs) / 1000.0;
+  return platform::Settings::Instance().GetTimeoutSeconds(kTimeoutSetting, kDefaultTimeoutMs);
 }
 
 void NetManager::AddHandler(std::type_index type, ServerToClientHandler handler) {

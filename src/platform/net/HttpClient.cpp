@@ -4,6 +4,7 @@
 
 #include "platform/engine/Clock.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/Log.h"
 
 namespace platform {
 
@@ -38,6 +39,26 @@ void HttpClient::Remove(HttpRequest& request) {
   if (active_.erase(request.easy_)) curl_multi_remove_handle(multi_, request.easy_);
 }
 
+bool HttpClient::Redirect(HttpRequest& request) {
+  curl_easy_getinfo(request.easy_, CURLINFO_RESPONSE_CODE, &request.responseCode_);
+  std::string refused;
+  std::string target = request.RedirectTarget(refused);
+  if (!refused.empty()) {
+    Log::Warning("{} {}: {}; not followed", request.method_, request.url_, refused);
+    request.result_ = HttpRequest::Result::ProtocolError;
+    request.error_ = refused;
+    return true;
+  }
+  if (target.empty()) return false;
+  if (!request.Restart(target)) {
+    request.result_ = HttpRequest::Result::ConnectionError;
+    request.error_ = "timed out while following redirects";
+    return true;
+  }
+  Add(request);
+  return true;
+}
+
 void HttpClient::Poll() {
   if (active_.empty()) return;
   int running = 0;
@@ -58,6 +79,7 @@ void HttpClient::Poll() {
     HttpRequest* request = it->second;
     CURLcode code = message->data.result;
     Remove(*request);
+    if (code == CURLE_OK && Redirect(*request)) continue;
     request->Finish(code);
   }
 }

@@ -23,6 +23,9 @@ class HttpClient {
   HttpClient();
   ~HttpClient();
   void EnsureHook();
+  // Follows a finished redirect answer or ends the request when the rules refuse it; false when
+  // the answer is not one to follow.
+  bool Redirect(HttpRequest& request);
 
   CURLM* multi_;
   std::map<CURL*, HttpRequest*> active_;

@@ -4,6 +4,9 @@
 
 #include <algorithm>
 #include <cctype>
+#include <optional>
+
+#include "platform/engine/Log.h"
 
 #include "platform/net/HttpClient.h"
 
@@ -37,6 +40,14 @@ HttpRequest::~HttpRequest() {
 
 void HttpRequest::SetRequestHeader(const std::string& name, const std::string& value) { requestHeaders_[name] = value; }
 
+void HttpRequest::SetTimeout(double seconds) {
+  if (!(seconds > 0)) {
+    Log::Warning("{} {}: a time-out of {} s is refused; {} s is used", method_, url_, seconds, timeoutSeconds_);
+    return;
+  }
+  timeoutSeconds_ = seconds;
+}
+
 void HttpRequest::Send() {
   if (sent_) return;
   sent_ = true;
@@ -44,10 +55,12 @@ void HttpRequest::Send() {
   curl_easy_setopt(easy_, CURLOPT_NOSIGNAL, 1L);
   curl_easy_setopt(easy_, CURLOPT_SSL_VERIFYPEER, 1L);
   curl_easy_setopt(easy_, CURLOPT_SSL_VERIFYHOST, 2L);
-  curl_easy_setopt(easy_, CURLOPT_FOLLOWLOCATION, 1L);
-  curl_easy_setopt(easy_, CURLOPT_MAXREDIRS, 5L);
+  // Redirects are followed here, not by curl, which would carry the headers and a 307's body to
+  // any host it is sent to.
+  curl_easy_setopt(easy_, CURLOPT_FOLLOWLOCATION, 0L);
   curl_easy_setopt(easy_, CURLOPT_PROTOCOLS_STR, "http,https");
-  curl_easy_setopt(easy_, CURLOPT_TIMEOUT_MS, static_cast<long>(timeoutSeconds_ * 1000));
+  curl_easy_setopt(easy_, CURLOPT_TIMEOUT_MS, std::max(1L, static_cast<long>(timeoutSeconds_ * 1000)));
+  originalUrl_ = url_;
   curl_easy_setopt(easy_, CURLOPT_WRITEFUNCTION, &HttpRequest::OnBody);
   curl_easy_setopt(easy_, CURLOPT_WRITEDATA, this);
   curl_easy_setopt(easy_, CURLOPT_HEADERFUNCTION, &HttpRequest::OnHeader);
@@ -84,6 +97,72 @@ size_t HttpRequest::OnHeader(char* data, size_t size, size_t count, void* self) 
     request->responseHeaders_[Lower(line.substr(0, colon))] = value;
   }
   return size * count;
+}
+
+namespace {
+
+struct UrlParts {
+  std::string scheme, host, port;
+};
+
+std::optional<UrlParts> Parts(const std::string& url) {
+  CURLU* handle = curl_url();
+  std::optional<UrlParts> parts;
+  if (curl_url_set(handle, CURLUPART_URL, url.c_str(), 0) == CURLUE_OK) {
+    char *scheme = nullptr, *host = nullptr, *port = nullptr;
+    if (curl_url_get(handle, CURLUPART_SCHEME, &scheme, 0) == CURLUE_OK &&
+        curl_url_get(handle, CURLUPART_HOST, &host, 0) == CURLUE_OK &&
+        curl_url_get(handle, CURLUPART_PORT, &port, CURLU_DEFAULT_PORT) == CURLUE_OK)
+      parts = UrlParts{Lower(scheme), Lower(host), port};
+    curl_free(scheme);
+    curl_free(host);
+    curl_free(port);
+  }
+  curl_url_cleanup(handle);
+  return parts;
+}
+
+}  // namespace
+
+std::string HttpRequest::RedirectTarget(std::string& refused) const {
+  if (responseCode_ < 300 || responseCode_ >= 400 || responseCode_ == 304) return {};
+  char* location = nullptr;
+  curl_easy_getinfo(easy_, CURLINFO_REDIRECT_URL, &location);
+  if (!location) return {};
+  std::string target = location;
+  auto to = Parts(target);
+  auto from = Parts(url_);
+  bool secret = !upload_.empty() || requestHeaders_.contains("Token");
+  if (!to || !from)
+    refused = "the redirect to " + target + " cannot be read";
+  else if (to->scheme != "https")
+    refused = "the redirect to " + target + " is not https";
+  else if (secret && (to->host != from->host || to->port != from->port))
+    refused = "the redirect to " + target + " leaves the host while the request carries a body or a token";
+  else if (redirects_ >= kMaxRedirects)
+    refused = "more than " + std::to_string(kMaxRedirects) + " redirects";
+  return refused.empty() ? target : std::string();
+}
+
+bool HttpRequest::Restart(const std::string& url) {
+  curl_off_t spent = 0;
+  curl_easy_getinfo(easy_, CURLINFO_TOTAL_TIME_T, &spent);
+  spentSeconds_ += static_cast<double>(spent) / 1e6;
+  double left = timeoutSeconds_ - spentSeconds_;
+  if (left <= 0) return false;
+  ++redirects_;
+  url_ = url;
+  body_.clear();
+  responseHeaders_.clear();
+  // 301, 302 and 303 turn a POST into a GET, as browsers do; 307 and 308 repeat it.
+  if (method_ == "POST" && responseCode_ != 307 && responseCode_ != 308) {
+    method_ = "GET";
+    upload_.clear();
+    curl_easy_setopt(easy_, CURLOPT_HTTPGET, 1L);
+  }
+  curl_easy_setopt(easy_, CURLOPT_URL, url_.c_str());
+  curl_easy_setopt(easy_, CURLOPT_TIMEOUT_MS, std::max(1L, static_cast<long>(left * 1000)));
+  return true;
 }
 
 void HttpRequest::Finish(int curlCode) {

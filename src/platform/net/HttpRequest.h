@@ -24,9 +24,17 @@ class HttpRequest : public std::enable_shared_from_this<HttpRequest> {
   HttpRequest(const HttpRequest&) = delete;
   HttpRequest& operator=(const HttpRequest&) = delete;
 
+  // The time-out of a request that sets none.
+  static constexpr double kDefaultTimeoutSeconds = 30;
+  static constexpr int kMaxRedirects = 5;
+
   void SetRequestHeader(const std::string& name, const std::string& value);
-  // Whole transfer, connection included; 0 means no limit.
-  void SetTimeout(double seconds) { timeoutSeconds_ = seconds; }
+  // Whole transfer, connection and redirects included. Every request has one: a value of 0 or
+  // below is refused with a warning and the default is kept.
+  void SetTimeout(double seconds);
+  // Redirects are followed only to https addresses, and only on the same host (and port) when
+  // the request carries a body or a "Token" header, so neither ever reaches another host or
+  // travels in plain text. A redirect that breaks the rule ends the request as a protocol error.
   void Send();
 
   bool isDone() const { return result_ != Result::InProgress; }
@@ -46,12 +54,20 @@ class HttpRequest : public std::enable_shared_from_this<HttpRequest> {
   friend class HttpClient;
   HttpRequest(std::string method, std::string url, std::string body);
   void Finish(int curlCode);
+  // The address a finished 3xx answer points to, when the rules allow following it; why not
+  // otherwise (empty when the answer is not a redirect).
+  std::string RedirectTarget(std::string& refused) const;
+  // Starts the same request again at url, with the time left; false when none is left.
+  bool Restart(const std::string& url);
   static size_t OnBody(char* data, size_t size, size_t count, void* self);
   static size_t OnHeader(char* data, size_t size, size_t count, void* self);
 
   std::string method_, url_, upload_;
   std::map<std::string, std::string> requestHeaders_;
-  double timeoutSeconds_ = 0;
+  double timeoutSeconds_ = kDefaultTimeoutSeconds;
+  double spentSeconds_ = 0;  // by the answers before the last redirect
+  int redirects_ = 0;
+  std::string originalUrl_;
   CURL* easy_ = nullptr;
   curl_slist* headerList_ = nullptr;
   Result result_ = Result::InProgress;

@@ -10,6 +10,7 @@
 #include "platform/engine/Coroutine.h"
 #include "platform/net/HttpClient.h"
 #include "platform/net/HttpRequest.h"
+#include "services/LoopbackServer.h"
 #include "support/EngineFixture.h"
 
 using platform::HttpRequest;
@@ -83,4 +84,109 @@ TEST_F(HttpRequestTest, DroppingARequestInFlightAbortsIt) {
   EXPECT_EQ(platform::HttpClient::Instance().active(), 1u);
   request.reset();
   EXPECT_EQ(platform::HttpClient::Instance().active(), 0u);
+}
+
+// A second host on the loopback network, to which no token or body may be redirected.
+class RedirectTest : public HttpRequestTest {
+ protected:
+  void SetUp() override {
+    HttpRequestTest::SetUp();
+    for (auto* server : {&first, &second}) {
+      server->set_keep_alive_max_count(1);
+      server->Get("/land", [this](const httplib::Request& req, httplib::Response& res) { Land(req, res); });
+      server->Post("/land", [this](const httplib::Request& req, httplib::Response& res) { Land(req, res); });
+    }
+    first.Get("/go", [this](const httplib::Request& req, httplib::Response& res) { Go(req, res); });
+    first.Post("/go", [this](const httplib::Request& req, httplib::Response& res) { Go(req, res); });
+    firstPort = first.bind_to_any_port("127.0.0.1");
+    secondPort = second.bind_to_any_port("127.0.0.2");
+    threads.emplace_back([this] { first.listen_after_bind(); });
+    threads.emplace_back([this] { second.listen_after_bind(); });
+    while (!first.is_running() || !second.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  void TearDown() override {
+    first.stop();
+    second.stop();
+    for (auto& t : threads) t.join();
+    HttpRequestTest::TearDown();
+  }
+  void Land(const httplib::Request& req, httplib::Response& res) {
+    std::lock_guard lock(mutex);
+    landed.push_back(req.method + " token=" + req.get_header_value("Token") + " body=" + req.body);
+    res.set_content("landed", "text/plain");
+  }
+  // The first host answers /go with status and Location.
+  void RedirectTo(int status, const std::string& location) {
+    std::lock_guard lock(mutex);
+    redirectStatus = status;
+    redirectLocation = location;
+  }
+  void Go(const httplib::Request&, httplib::Response& res) {
+    std::lock_guard lock(mutex);
+    res.status = redirectStatus;
+    res.set_header("Location", redirectLocation);
+  }
+  std::string Second(const std::string& scheme = "http") const {
+    return scheme + "://127.0.0.2:" + std::to_string(secondPort) + "/land";
+  }
+
+  httplib::Server first, second;
+  int firstPort = 0, secondPort = 0;
+  std::vector<std::thread> threads;
+  std::mutex mutex;
+  std::vector<std::string> landed;
+  int redirectStatus = 302;
+  std::string redirectLocation;
+};
+
+TEST_F(RedirectTest, RedirectsThatWouldCarryATokenOrABodyAwayOrDropTlsAreNotFollowed) {
+  struct Case {
+    const char* method;
+    int status;
+    std::string location;
+    bool token;
+    const char* why;
+  };
+  const Case cases[] = {
+      {"POST", 307, Second(), true, "is not https"},
+      {"POST", 308, Second(), false, "is not https"},
+      {"GET", 302, Second(), true, "is not https"},
+      {"GET", 301, Second(), false, "is not https"},
+      {"GET", 302, "http://127.0.0.1:" + std::to_string(firstPort) + "/land", false, "is not https"},
+      {"GET", 302, Second("https"), true, "leaves the host"},
+      {"POST", 307, Second("https"), false, "leaves the host"},
+      {"POST", 307, "https://127.0.0.1:" + std::to_string(secondPort) + "/land", true, "leaves the host"},
+      {"GET", 302, "file:///etc/passwd", false, "the redirect to file:///etc/passwd"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.method) + " " + std::to_string(c.status) + " to " + c.location);
+    RedirectTo(c.status, c.location);
+    std::string url = "http://127.0.0.1:" + std::to_string(firstPort) + "/go";
+    auto request = std::string(c.method) == "POST" ? HttpRequest::Post(url, "{\"secret\":1}") : HttpRequest::Get(url);
+    if (c.token) request->SetRequestHeader("Token", "session-token");
+    request->SetTimeout(5);
+    testing_support::LogCapture log;
+    request->Send();
+    Finish(*request);
+    EXPECT_EQ(request->result(), HttpRequest::Result::ProtocolError);
+    EXPECT_NE(request->error().find(c.why), std::string::npos) << request->error();
+    EXPECT_TRUE(log.Contains("not followed"));
+    std::lock_guard lock(mutex);
+    EXPECT_TRUE(landed.empty()) << landed.front();
+  }
+}
+
+TEST_F(HttpRequestTest, ATimeOutOfZeroOrLessIsRefusedSoAHangingServerEndsTheRequest) {
+  testing_support::LoopbackServer server;
+  server.server.Get("/hang", [&](const httplib::Request&, httplib::Response&) { server.Hang(); });
+  for (double refused : {0.0, -1.0}) {
+    auto request = HttpRequest::Get(server.Url("/hang"));
+    request->SetTimeout(0.2);
+    testing_support::LogCapture log;
+    request->SetTimeout(refused);
+    EXPECT_TRUE(log.Contains("a time-out of")) << refused;
+    request->Send();
+    Finish(*request);
+    EXPECT_EQ(request->result(), HttpRequest::Result::ConnectionError) << refused;
+  }
 }
