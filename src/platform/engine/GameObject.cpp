@@ -154,7 +154,11 @@ void GameObject::FlushDestroyed() {
   while (!pendingComponents.empty() || !pendingObjects.empty()) {
     auto components = std::move(pendingComponents);
     pendingComponents.clear();
-    for (auto& [owner, component] : components) {
+    for (auto& pending : components) {
+      // Plain names, not a structured binding: the lambdas below capture them, which not every
+      // compiler allows for bindings.
+      auto& owner = pending.first;
+      auto* component = pending.second;
       if (!owner) continue;
       auto& list = owner->components_;
       auto it = std::find_if(list.begin(), list.end(), [&](auto& c) { return c.get() == component; });

@@ -1,5 +1,8 @@
 #include "OsBridge.h"
 
+#include <algorithm>
+#include <cctype>
+
 #include <spawn.h>
 #include <sys/wait.h>
 
@@ -98,6 +101,14 @@ void OsBridge::MakeToast(const std::string& message) {
 bool OsBridge::OpenURL(const std::string& url) {
   if (url.empty()) {
     Log::Error("OpenURL: empty address");
+    return false;
+  }
+  // Only web pages and e-mail: another scheme (file:, a desktop handler's own) could start
+  // anything the data names.
+  std::string lower = url.substr(0, 8);
+  std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+  if (!lower.starts_with("http://") && !lower.starts_with("https://") && !lower.starts_with("mailto:")) {
+    Log::Error("OpenURL: \"{}\" is refused: only http, https and mailto addresses are opened", url);
     return false;
   }
   if (Opener()) return Opener()(url);

@@ -12,7 +12,8 @@ class OsBridge {
   // Returns whether the address was handed to the system.
   using UrlOpener = std::function<bool(const std::string& url)>;
 
-  // Opens url with the default handler; failures are logged.
+  // Opens an http, https or mailto url with the default handler; other schemes are refused.
+  // Failures are logged.
   static bool OpenURL(const std::string& url);
 
   // Replaces the opener, so tests can record addresses; an empty function restores xdg-open.

@@ -29,8 +29,23 @@ const std::string& Font::FileFor(const std::string& family) {
   return files.emplace(family, file).first->second;
 }
 
+namespace {
+
+// The open fonts of the process, closed with the text library when the program ends.
+struct OpenFonts {
+  std::map<std::tuple<std::string, int, int>, TTF_Font*> fonts;
+  ~OpenFonts() {
+    for (auto& [key, font] : fonts)
+      if (font) TTF_CloseFont(font);
+    if (TTF_WasInit()) TTF_Quit();
+  }
+};
+
+}  // namespace
+
 TTF_Font* Font::Get(const std::string& family, int pixelSize, int style) {
-  static std::map<std::tuple<std::string, int, int>, TTF_Font*> fonts;
+  static OpenFonts open;
+  auto& fonts = open.fonts;
   auto key = std::make_tuple(family, pixelSize, style);
   if (auto it = fonts.find(key); it != fonts.end()) return it->second;
   if (!TTF_WasInit() && TTF_Init() != 0) {
