@@ -4,12 +4,14 @@
 #include <memory>
 #include <stdexcept>
 
+#include "core/KwLocalization.h"
 #include "core/QvGameFramework.h"
 #include "data/DataManagers.h"
 #include "data/StorageSnapshot.h"
 #include "data/TablePackage.h"
 #include "data/Utility.h"
 #include "platform/engine/Application.h"
+#include "platform/engine/Files.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/StateDump.h"
 #include "services/NetManager.h"
@@ -41,6 +43,10 @@ GameData::~GameData() {
 void GameData::Init() {
   instance = this;
   std::filesystem::create_directories(platform::Application::persistentDataPath / "json");
+  // The player hears once that progress is not being saved; the values are kept and written
+  // when the disk takes them again.
+  platform::Files::SetWriteFailureHandler(
+      [] { QvGame::Utility::MakeToast(QvGame::KwLocalization::GetText(kSaveFailedTextKey)); });
 
   auto text = platform::Resources::LoadText(TablePackage::kResourcePath);
   if (!text) throw std::runtime_error(std::string("the table package (resource \"") + TablePackage::kResourcePath +

@@ -22,6 +22,8 @@ class GameData {
  public:
   // The registry Init ran on; an empty one until then.
   static GameData& Instance();
+  // Localization key of the toast shown once when the disk refuses the player's progress.
+  static constexpr const char* kSaveFailedTextKey = "1900";
   GameData() = default;
   ~GameData();
   GameData(const GameData&) = delete;

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "data/RecordLimits.h"
 #include "data/StoredRecord.h"
 #include "data/TableRow.h"
 
@@ -45,7 +46,7 @@ class GiftOnShopData : public StoredRecord<GiftOnShopData> {
       JsonUtil::FloatField(v, "giftPuzzlesPercent", giftPuzzlesPercent);
       v.Field("notLuckyPuzzleNum", notLuckyPuzzleNum);
       JsonUtil::FloatField(v, "showOutWithLuckyPuzzle", showOutWithLuckyPuzzle);
-      v.Field("puzzleWeight", puzzleWeight);
+      JsonUtil::IntListField(v, "puzzleWeight", puzzleWeight, -RecordLimits::kMaxWeight, RecordLimits::kMaxWeight);
     }
   };
 

@@ -14,10 +14,13 @@ std::string Expand(const std::string& text) {
     if (close == std::string::npos) return out + text.substr(at);
     std::string key = text.substr(open + 2, close - open - 2);
     out += text.substr(at, open - at);
-    if (platform::Settings::Instance().Has(key)) {
+    if (platform::Settings::Instance().IsAddress(key)) {
       out += platform::Settings::Instance().GetString(key);
     } else {
-      platform::Log::Warning("GlobalConfigData: \"{}\" names the setting \"{}\", which is not set", text, key);
+      // Only addresses go into an endpoint: a key or an identifier would travel in the URL and
+      // into the log.
+      platform::Log::Warning("GlobalConfigData: an endpoint names the setting \"{}\", which is not an address setting; "
+                             "it is left unexpanded", key);
       out += text.substr(open, close + 1 - open);
     }
     at = close + 1;

@@ -2,6 +2,7 @@
 // JSON of array cells and record files. Objects are written through their Fields(visitor) list,
 // members in declaration order and without white space; lists as bare JSON arrays.
 #include <cstddef>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <string>
@@ -11,6 +12,7 @@
 
 #include "platform/engine/FieldVisitor.h"
 #include "platform/engine/JsonFields.h"
+#include "platform/engine/JsonText.h"
 
 class JsonUtil {
  public:
@@ -30,16 +32,25 @@ class JsonUtil {
     if constexpr (std::is_same_v<T, std::vector<int>>) {
       return IntArrayFromJson(json);
     } else {
-      auto parsed = nlohmann::json::parse(json);
+      std::string error;
+      auto parsed = platform::JsonText::Parse(json, error);
+      if (!parsed) throw std::invalid_argument(error);
       T obj{};
-      auto errors = platform::ReadJsonFields(parsed, obj, "JSON", false);
+      auto errors = platform::ReadJsonFields(*parsed, obj, "JSON", false);
       if (!errors.empty()) throw std::invalid_argument(errors.front());
       return obj;
     }
   }
 
-  // A float field written in its shortest decimal form (0.1, not 0.10000000149011612).
-  static void FloatField(platform::FieldVisitor& v, const char* name, float& value);
+  // A float field written in its shortest decimal form (0.1, not 0.10000000149011612). Reading
+  // refuses what is not a finite number within [min, max].
+  static void FloatField(platform::FieldVisitor& v, const char* name, float& value,
+                         float min = -std::numeric_limits<float>::max(), float max = std::numeric_limits<float>::max());
+  // An integer field, or every element of an integer list, that must lie within [min, max].
+  static void IntField(platform::FieldVisitor& v, const char* name, int& value, int min, int max);
+  static void IntListField(platform::FieldVisitor& v, const char* name, std::vector<int>& value, int min, int max);
+  // A non-finite float has no JSON form: it is written as the nearest finite value (NaN as 0),
+  // so that a record file always reads back.
   static nlohmann::json FloatValue(float value);
 
  private:

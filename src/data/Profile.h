@@ -4,6 +4,7 @@
 // coins, dollars, balls or cards announces the change on the event bus.
 #include <string>
 
+#include "data/RecordLimits.h"
 #include "data/StoredRecord.h"
 #include "data/TableRow.h"
 
@@ -72,7 +73,7 @@ class Profile : public StoredRecord<Profile> {
       v.Field("avatar", avatar);
       v.Field("version", version);
       v.Field("coin", coin);
-      JsonUtil::FloatField(v, "dollar", dollar);
+      JsonUtil::FloatField(v, "dollar", dollar, -RecordLimits::kMaxDollars, RecordLimits::kMaxDollars);
       v.Field("adsCount", adsCount);
       v.Field("dragBallCount", dragBallCount);
       v.Field("amazonCard", amazonCard);

@@ -9,6 +9,7 @@
 
 #include "data/GameData.h"
 #include "data/TableReader.h"
+#include "platform/engine/JsonText.h"
 #include "platform/engine/Log.h"
 
 template <class R, std::vector<R> GameData::*List>
@@ -24,11 +25,14 @@ class RecordManager : public TableReader<R> {
   // fitting objects stops at the first bad element, keeping what was applied before it.
   static void DeserializeObject(const std::optional<std::string>& json) {
     if (!json || json->empty()) return;
-    auto parsed = nlohmann::json::parse(*json, nullptr, false);
-    if (parsed.is_discarded() || !parsed.is_array()) {
-      platform::Log::Warning("{} list JSON is not a JSON array; nothing changed", R::kClassName);
+    std::string error;
+    auto document = platform::JsonText::Parse(*json, error);
+    if (!document || !document->is_array()) {
+      platform::Log::Warning("{} list JSON is not a JSON array{}; nothing changed", R::kClassName,
+                             error.empty() ? "" : " (" + error + ")");
       return;
     }
+    const nlohmann::json& parsed = *document;
     std::vector<R>& rows = GameData::Instance().*List;
     for (size_t i = 0; i < parsed.size(); ++i) {
       if (i >= rows.size()) {
@@ -39,8 +43,8 @@ class RecordManager : public TableReader<R> {
       try {
         rows[i].ApplyListJson(parsed[i]);
       } catch (const std::exception& e) {
-        platform::Log::Warning("{} list JSON element {}: {}; it and the elements after it are ignored", R::kClassName, i,
-                               e.what());
+        platform::Log::Warning("{} list JSON element {} (row \"{}\"): {}; it and the elements after it are ignored",
+                               R::kClassName, i, TableReader<R>::IdText(rows[i].id), e.what());
         return;
       }
     }

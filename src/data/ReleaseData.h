@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "data/RecordLimits.h"
 #include "data/StoredRecord.h"
 #include "data/TableRow.h"
 
@@ -38,9 +39,9 @@ class ReleaseData : public StoredRecord<ReleaseData> {
     int chance7 = 0;
 
     void Fields(platform::FieldVisitor& v) {
-      JsonUtil::FloatField(v, "dollarMax", dollarMax);
+      JsonUtil::FloatField(v, "dollarMax", dollarMax, -RecordLimits::kMaxDollars, RecordLimits::kMaxDollars);
       v.Field("coinMax", coinMax);
-      v.Field("chance7", chance7);
+      JsonUtil::IntField(v, "chance7", chance7, -RecordLimits::kMaxWeight, RecordLimits::kMaxWeight);
     }
   };
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "data/RecordLimits.h"
 #include "data/StoredRecord.h"
 #include "data/TableRow.h"
 
@@ -48,10 +49,10 @@ class SlotData : public StoredRecord<SlotData> {
     int endChanceDollar = 0;
 
     void Fields(platform::FieldVisitor& v) {
-      v.Field("startChanceCoin", startChanceCoin);
-      v.Field("endChanceCoin", endChanceCoin);
-      v.Field("startChanceDollar", startChanceDollar);
-      v.Field("endChanceDollar", endChanceDollar);
+      JsonUtil::IntField(v, "startChanceCoin", startChanceCoin, -RecordLimits::kMaxWeight, RecordLimits::kMaxWeight);
+      JsonUtil::IntField(v, "endChanceCoin", endChanceCoin, -RecordLimits::kMaxWeight, RecordLimits::kMaxWeight);
+      JsonUtil::IntField(v, "startChanceDollar", startChanceDollar, -RecordLimits::kMaxWeight, RecordLimits::kMaxWeight);
+      JsonUtil::IntField(v, "endChanceDollar", endChanceDollar, -RecordLimits::kMaxWeight, RecordLimits::kMaxWeight);
     }
   };
 

@@ -26,7 +26,7 @@ nlohmann::json DefaultLike(const nlohmann::json& current) {
 }
 
 // The field's setter would accept value: an integer field takes a 32-bit integer, a decimal any
-// number, a text a string, an integer array an array of 32-bit integers.
+// number, a text a string (null is an absent text), an integer array an array of 32-bit integers.
 void CheckFits(const char* name, const nlohmann::json& current, const nlohmann::json& value) {
   bool fits = false;
   switch (current.type()) {
@@ -36,7 +36,7 @@ void CheckFits(const char* name, const nlohmann::json& current, const nlohmann::
              value.get<int64_t>() <= std::numeric_limits<int>::max();
       break;
     case nlohmann::json::value_t::number_float: fits = value.is_number(); break;
-    case nlohmann::json::value_t::string: fits = value.is_string(); break;
+    case nlohmann::json::value_t::string: fits = value.is_string() || value.is_null(); break;
     case nlohmann::json::value_t::array:
       fits = value.is_array();
       if (fits) JsonUtil::FromJson<std::vector<int>>(value.dump());
@@ -46,9 +46,12 @@ void CheckFits(const char* name, const nlohmann::json& current, const nlohmann::
   if (!fits) throw std::invalid_argument(std::string("\"") + name + "\" does not take " + value.dump());
 }
 
+// Reads an element's values into the fields. Checking sets each value and puts the old one back,
+// so a field's own bounds are tried without anything changing; assigning keeps the value and
+// reports it.
 class ElementReader final : public platform::FieldVisitor {
  public:
-  ElementReader(const nlohmann::json& element, const std::function<void(const char*, const nlohmann::json&)>& assigned)
+  ElementReader(const nlohmann::json& element, const std::function<void(const char*, const nlohmann::json&)>* assigned)
       : element_(element), assigned_(assigned) {}
 
   void Value(const char* name, platform::ValueSlot slot) override {
@@ -61,8 +64,16 @@ class ElementReader final : public platform::FieldVisitor {
       }
     nlohmann::json value = found ? *found : DefaultLike(old);
     CheckFits(name, old, value);
-    slot.set(value);
-    assigned_(name, old);
+    if (value.is_null() && old.is_string()) value = "";
+    try {
+      slot.set(value);
+    } catch (const std::exception& e) {
+      throw std::invalid_argument(std::string("\"") + name + "\" does not take " + value.dump() + ": " + e.what());
+    }
+    if (assigned_)
+      (*assigned_)(name, old);
+    else
+      slot.set(old);
   }
   void Reference(const char*, platform::RefSlot) override {}
   void ReferenceList(const char*, std::function<size_t()>, std::function<void(size_t)>,
@@ -73,7 +84,29 @@ class ElementReader final : public platform::FieldVisitor {
 
  private:
   const nlohmann::json& element_;
-  const std::function<void(const char*, const nlohmann::json&)>& assigned_;
+  const std::function<void(const char*, const nlohmann::json&)>* assigned_;
+};
+
+// Tries each field's current value on its own setter.
+class ProblemFinder final : public platform::FieldVisitor {
+ public:
+  std::vector<std::pair<std::string, std::string>> problems;
+
+  void Value(const char* name, platform::ValueSlot slot) override {
+    nlohmann::json current = slot.get();
+    try {
+      slot.set(current);
+    } catch (const std::exception& e) {
+      problems.emplace_back(name, e.what());
+    }
+  }
+  void Reference(const char*, platform::RefSlot) override {}
+  void ReferenceList(const char*, std::function<size_t()>, std::function<void(size_t)>,
+                     std::function<platform::RefSlot(size_t)>) override {}
+  void Nested(const char*, std::function<void(platform::FieldVisitor&)>) override {}
+  void NestedList(const char*, std::function<size_t()>, std::function<void(size_t)>,
+                  std::function<void(size_t, platform::FieldVisitor&)>) override {}
+  bool RawValues() const override { return true; }
 };
 
 }  // namespace
@@ -81,8 +114,16 @@ class ElementReader final : public platform::FieldVisitor {
 void ApplyElement(const nlohmann::json& element, const std::function<void(platform::FieldVisitor&)>& fields,
                   const std::function<void(const char*, const nlohmann::json&)>& assigned) {
   if (!element.is_object()) throw std::invalid_argument("element is not an object: " + element.dump());
-  ElementReader reader(element, assigned);
-  fields(reader);
+  ElementReader check(element, nullptr);
+  fields(check);
+  ElementReader assign(element, &assigned);
+  fields(assign);
+}
+
+std::vector<std::pair<std::string, std::string>> FieldProblems(const std::function<void(platform::FieldVisitor&)>& fields) {
+  ProblemFinder finder;
+  fields(finder);
+  return std::move(finder.problems);
 }
 
 nlohmann::ordered_json PropertyObject(const nlohmann::ordered_json& fieldObject) {

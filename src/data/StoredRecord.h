@@ -10,6 +10,8 @@
 #include <filesystem>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "data/JsonUtil.h"
 #include "platform/engine/Application.h"
@@ -18,10 +20,12 @@
 
 namespace record_json {
 // Assigns one list JSON element to a record's stored fields in declaration order, keys matched
-// without regard to case; calls assigned(name, oldValue) after each. Throws on a value that does
-// not fit its field.
+// without regard to case; calls assigned(name, oldValue) after each. Throws, having assigned
+// nothing, when a value does not fit its field.
 void ApplyElement(const nlohmann::json& element, const std::function<void(platform::FieldVisitor&)>& fields,
                   const std::function<void(const char*, const nlohmann::json&)>& assigned);
+// The fields whose current value their own setter refuses, as name and why.
+std::vector<std::pair<std::string, std::string>> FieldProblems(const std::function<void(platform::FieldVisitor&)>& fields);
 // The stored fields under their property names (first letter upper case), in order.
 nlohmann::ordered_json PropertyObject(const nlohmann::ordered_json& fieldObject);
 }  // namespace record_json
@@ -55,12 +59,19 @@ class StoredRecord {
   // The stored fields under their field names, as the record file holds them.
   nlohmann::ordered_json StoredJson() { return platform::WriteJsonFields(self().stored); }
 
-  // The list JSON object of this row, and its application through the property setters.
+  // The list JSON object of this row, and its application through the property setters: the
+  // whole element is checked first, so an element with one bad value changes nothing.
   nlohmann::ordered_json ToListJson() { return record_json::PropertyObject(platform::WriteJsonFields(self().stored)); }
   void ApplyListJson(const nlohmann::json& element) {
     record_json::ApplyElement(
         element, [this](platform::FieldVisitor& v) { self().stored.Fields(v); },
         [this](const char* name, const nlohmann::json& old) { AfterAssign(name, old); });
+  }
+
+  // The stored fields whose current values their own reading would refuse (a package cell beyond
+  // a bound), as field name and why.
+  std::vector<std::pair<std::string, std::string>> StoredProblems() {
+    return record_json::FieldProblems([this](platform::FieldVisitor& v) { self().stored.Fields(v); });
   }
 
   // Binds the row to its record file: reads it, or writes the package values when there is none
@@ -70,8 +81,11 @@ class StoredRecord {
     if (std::filesystem::exists(jsonFilePath)) {
       std::string problem = Read();
       if (problem.empty()) return;
-      platform::Log::Warning("record file {} is damaged ({}); it is replaced by the package values",
-                             jsonFilePath.string(), problem);
+      // The player's file is kept for a person to look at before the package values replace it.
+      auto aside = platform::Files::SetAside(jsonFilePath);
+      platform::Log::Error("record file {} is damaged ({}); {} and the package values are used",
+                           jsonFilePath.string(), problem,
+                           aside ? "kept as " + aside->string() : std::string("it cannot be set aside"));
     }
     Save();
   }

@@ -10,6 +10,7 @@
 #include "data/TableError.h"
 #include "data/StringUtil.h"
 #include "data/TableRow.h"
+#include "platform/engine/FileNames.h"
 
 template <class R>
 class TableReader {
@@ -29,6 +30,15 @@ class TableReader {
       R& row = rows.emplace_back(cells);
       problems.insert(problems.end(), cells.problems().begin(), cells.problems().end());
       if (!cells.problems().empty()) continue;
+      if constexpr (requires { row.StoredProblems(); })
+        for (auto& [field, why] : row.StoredProblems())
+          problems.push_back(CellProblem{R::kClassName, line, ColumnOf(row, field), field, "a value within bounds",
+                                         CellOf(piece, ColumnOf(row, field)), why});
+      if (!IdProblem(row.id).empty()) {
+        problems.push_back(CellProblem{R::kClassName, line, 0, "id", "an id usable in a file name", IdText(row.id),
+                                       IdProblem(row.id)});
+        continue;
+      }
       auto [it, added] = lineOfId.try_emplace(row.id, line);
       if (!added)
         problems.push_back(CellProblem{R::kClassName, line, 0, "id", "an id not used before",
@@ -50,10 +60,30 @@ class TableReader {
     }
   }
 
+  // Why an id cannot name a record file, or empty when it can.
+  static std::string IdProblem(const Key& id) {
+    if constexpr (std::is_same_v<Key, std::string>)
+      return platform::FileNames::Problem(id);
+    else
+      return {};
+  }
+
   static std::string IdText(const Key& id) {
     if constexpr (std::is_same_v<Key, std::string>)
       return id;
     else
       return std::to_string(id);
+  }
+ private:
+  static int ColumnOf(R& row, const std::string& field) {
+    ColumnNames names;
+    row.Columns(names);
+    for (size_t i = 0; i < names.names.size(); ++i)
+      if (names.names[i] == field) return static_cast<int>(i);
+    return 0;
+  }
+  static std::string CellOf(std::string_view piece, int column) {
+    auto cells = TableRow::SplitCells(piece);
+    return column < static_cast<int>(cells.size()) ? cells[column] : std::string();
   }
 };

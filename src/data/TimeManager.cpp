@@ -11,9 +11,8 @@
 #include "platform/net/HttpRequest.h"
 
 namespace QvGame {
-namespace {
 
-std::optional<int32_t> ParseSeconds(std::string_view body) {
+std::optional<int32_t> TimeManager::ParseSeconds(std::string_view body) {
   while (!body.empty() && std::isspace(static_cast<unsigned char>(body.front()))) body.remove_prefix(1);
   while (!body.empty() && std::isspace(static_cast<unsigned char>(body.back()))) body.remove_suffix(1);
   int32_t value = 0;
@@ -21,6 +20,8 @@ std::optional<int32_t> ParseSeconds(std::string_view body) {
   if (body.empty() || ec != std::errc() || end != body.data() + body.size()) return std::nullopt;
   return value;
 }
+
+namespace {
 
 int32_t LocalSecondsAsUtc(std::tm local) { return static_cast<int32_t>(timegm(&local)); }
 
@@ -35,7 +36,7 @@ TimeManager::TimeManager() : timeUrl(platform::Settings::Instance().GetString(kT
 
 platform::Coroutine TimeManager::Init() {
   auto request = platform::HttpRequest::Get(timeUrl);
-  request->SetTimeout(platform::Settings::Instance().GetInt(kTimeoutSetting, kDefaultTimeoutMs) / 1000.0);
+  request->SetTimeout(platform::Settings::Instance().GetTimeoutSeconds(kTimeoutSetting, kDefaultTimeoutMs));
   request->Send();
   co_await request->Wait();
   std::optional<int32_t> server;

@@ -4,7 +4,9 @@
 // time scale is 0 and does not count suspended time.
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/engine/Coroutine.h"
@@ -19,6 +21,8 @@ class TimeManager {
   static constexpr int kDefaultTimeoutMs = 5000;
 
   static TimeManager& Instance();
+  // The time server's answer: a decimal count of seconds, white space around it allowed.
+  static std::optional<int32_t> ParseSeconds(std::string_view body);
 
   // Fetches the server time; the start-up waits for this sequence to end.
   platform::Coroutine Init();

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "data/RecordLimits.h"
 #include "data/StoredRecord.h"
 #include "data/TableRow.h"
 
@@ -47,9 +48,9 @@ class WheelData : public StoredRecord<WheelData> {
 
     void Fields(platform::FieldVisitor& v) {
       v.Field("type", type);
-      JsonUtil::FloatField(v, "showChance", showChance);
-      v.Field("chance", chance);
-      JsonUtil::FloatField(v, "dollarGap", dollarGap);
+      JsonUtil::FloatField(v, "showChance", showChance, -RecordLimits::kMaxWeight, RecordLimits::kMaxWeight);
+      JsonUtil::IntField(v, "chance", chance, -RecordLimits::kMaxWeight, RecordLimits::kMaxWeight);
+      JsonUtil::FloatField(v, "dollarGap", dollarGap, -RecordLimits::kMaxDollars, RecordLimits::kMaxDollars);
     }
   };
 

@@ -86,3 +86,81 @@ TEST_F(OverrideTest, ListJsonThatChangesNothing) {
   EXPECT_FLOAT_EQ(g.wheelDataList[0].ShowChance(), 0.5f);
   EXPECT_EQ(g.wheelDataList[1].Chance(), 10);
 }
+
+TEST_F(OverrideTest, AnElementWithOneBadValueChangesNothingOfItsRow) {
+  GameData& g = Start();
+  GlobalConfigData& config = g.globalConfigDataList[0];
+  const std::string before = GlobalConfigDataManager::SerializeObject();
+  const auto file = platform::Files::ReadText(config.JsonFilePath());
+  struct Case {
+    const char* json;
+    const char* why;  // a part of the warning
+  };
+  const Case cases[] = {
+      {R"([{"CashOutCoinCount":7,"DragBallCountMax":99999999999}])", "\"dragBallCountMax\" does not take 99999999999"},
+      {R"([{"CashOutCoinCount":7,"PropLightTime":1e40}])", "\"propLightTime\""},
+      {R"([{"CashOutCoinCount":7,"AmazonCardChance":"x"}])", "\"amazonCardChance\""},
+  };
+  for (const Case& c : cases) {
+    testing_support::LogCapture log;
+    GlobalConfigDataManager::DeserializeObject(std::string(c.json));
+    EXPECT_EQ(GlobalConfigDataManager::SerializeObject(), before) << c.json;
+    EXPECT_EQ(platform::Files::ReadText(config.JsonFilePath()), file) << c.json;
+    EXPECT_TRUE(log.Contains("GlobalConfigData list JSON element 0 (row \"1\")")) << c.json;
+    EXPECT_TRUE(log.Contains(c.why)) << c.json;
+  }
+}
+
+TEST_F(OverrideTest, WeightsAndDollarAmountsBeyondTheirBoundsAreRefusedNamingTableRowAndField) {
+  GameData& g = Start();
+  struct Case {
+    std::function<void(const std::string&)> apply;
+    const char* json;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {WheelDataManager::DeserializeObject, R"([{"Type":2,"ShowChance":0,"Chance":2147483647,"DollarGap":0}])",
+       "WheelData list JSON element 0 (row \"0\"): \"chance\" does not take 2147483647"},
+      {SlotDataManager::DeserializeObject,
+       R"([{"StartChanceCoin":1,"EndChanceCoin":-1000001,"StartChanceDollar":1,"EndChanceDollar":1}])",
+       "SlotData list JSON element 0 (row \"0\"): \"endChanceCoin\""},
+      {ReleaseDataManager::DeserializeObject, R"([{"DollarMax":3e30,"CoinMax":1,"Chance7":1}])",
+       "ReleaseData list JSON element 0 (row \"0\"): \"dollarMax\""},
+  };
+  const std::string wheels = WheelDataManager::SerializeObject(), slots = SlotDataManager::SerializeObject(),
+                    releases = ReleaseDataManager::SerializeObject();
+  for (const Case& c : cases) {
+    testing_support::LogCapture log;
+    c.apply(c.json);
+    EXPECT_TRUE(log.Contains(c.expected)) << c.json;
+  }
+  EXPECT_EQ(WheelDataManager::SerializeObject(), wheels);
+  EXPECT_EQ(SlotDataManager::SerializeObject(), slots);
+  EXPECT_EQ(ReleaseDataManager::SerializeObject(), releases);
+  EXPECT_EQ(g.wheelDataList[0].Chance(), 5);
+}
+
+TEST_F(OverrideTest, NullTitleIsAnAbsentText) {
+  GameData& g = Start();
+  NotificationDataManager::DeserializeObject(
+      std::string(R"([{"TimeDelay":60,"Title":null,"Content":"Come back","CustomData":null}])"));
+  EXPECT_EQ(g.notificationDataList[0].TimeDelay(), 60);
+  EXPECT_EQ(g.notificationDataList[0].Title(), "");
+  EXPECT_EQ(g.notificationDataList[0].Content(), "Come back");
+}
+
+TEST_F(OverrideTest, EndpointsExpandOnlyAddressSettings) {
+  platform::Settings::Instance().Apply({{"signKey", "do-not-leak"}});
+  sections["GlobalConfigData"] = DataFixture::SourceSection("GlobalConfigData");
+  std::string& config = sections["GlobalConfigData"];
+  config.replace(config.find("${serverUrl}data"), 16, "${serverUrl}data?k=${signKey}");
+  config.replace(config.find("${serverUrl}auth"), 16, "${dataKey}auth");
+  testing_support::LogCapture log;
+  GameData& g = Start();
+  const GlobalConfigData& row = g.globalConfigDataList[0];
+  EXPECT_EQ(row.dataUrl, testing_support::kClosedAddress + std::string("data?k=${signKey}"));
+  EXPECT_EQ(row.authUrl, "${dataKey}auth");
+  EXPECT_EQ(row.serverTableUrl, testing_support::kClosedAddress);
+  EXPECT_TRUE(log.Contains("names the setting \"signKey\", which is not an address setting"));
+  for (const auto& line : log.lines()) EXPECT_EQ(line.find("do-not-leak"), std::string::npos) << line;
+}

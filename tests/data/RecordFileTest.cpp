@@ -2,6 +2,9 @@
 // read back, damaged from outside, and a malformed package.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 #include "data/DataFixture.h"
 #include "data/DataManagers.h"
 #include "platform/engine/Files.h"
@@ -125,4 +128,100 @@ TEST_F(RecordFileTest, StorageSnapshotRoundTrip) {
 
   EXPECT_THROW(g.WriteStorageJson("['[]','[]']"), std::invalid_argument);
   EXPECT_THROW(g.WriteStorageJson("not an array"), std::invalid_argument);
+}
+
+TEST_F(RecordFileTest, ADamagedRecordFileIsSetAsideBeforeThePackageValuesReplaceIt) {
+  const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+  const std::string damaged[] = {
+      R"({"coin":"100","dragBallCount":7})",  // a text for a number
+      R"({"coin":2147483648})",               // beyond a 32-bit integer: would load negative
+      R"({"coin":1e40})",                     // no integer at all
+      R"({"coin":12.5})",
+      R"({"dollar":1e400})",                  // beyond a double
+      R"({"dollar":3.5e38})",                 // beyond a float
+      R"({"dollar":null})",
+      R"({"dollar":3e30})",                   // beyond any dollar balance
+      R"({"coin":)" + deep + "}",
+  };
+  Start();
+  int n = 0;
+  for (const std::string& text : damaged) {
+    SCOPED_TRACE(text.substr(0, 60));
+    platform::Files::WriteAtomic(RecordFile("Profile_1"), text);
+    testing_support::LogCapture log;
+    GameData& g = Start();
+    std::string aside = "Profile_1.damaged" + (n++ ? "." + std::to_string(n) : std::string());
+    EXPECT_EQ(platform::Files::ReadText(RecordFile(aside)), text);
+    EXPECT_TRUE(log.Contains("Profile_1 is damaged"));
+    EXPECT_TRUE(log.Contains("kept as " + RecordFile(aside).string()));
+    EXPECT_EQ(g.profileList[0].Coin(), 0);
+    EXPECT_EQ(g.profileList[0].DragBallCount(), 100);
+  }
+}
+
+TEST_F(RecordFileTest, NonFiniteFloatsAreWrittenAsNumbersThatReadBack) {
+  GameData& g = Start();
+  const float values[] = {std::numeric_limits<float>::infinity(), -std::numeric_limits<float>::infinity(),
+                          std::numeric_limits<float>::quiet_NaN()};
+  for (float value : values) {
+    g.wheelDataList[1].SetShowChance(value);
+    auto file = platform::Files::ReadText(g.wheelDataList[1].JsonFilePath());
+    ASSERT_TRUE(file);
+    EXPECT_EQ(file->find("null"), std::string::npos) << *file;
+    EXPECT_NO_THROW(JsonUtil::FromJson<WheelData::Stored>(*file)) << *file;
+  }
+  g.profileList[0].SetDollar(std::numeric_limits<float>::infinity());
+  testing_support::LogCapture log;
+  GameData& again = Start();
+  EXPECT_FALSE(log.Contains("is damaged"));
+  EXPECT_TRUE(std::isfinite(again.profileList[0].Dollar()));
+}
+
+TEST_F(RecordFileTest, PackageIdsThatLeaveTheDataFolderAndWeightsBeyondBoundsStopTheStart) {
+  struct Case {
+    const char* table;
+    std::string section;
+    std::string message;
+  };
+  const Case cases[] = {
+      {"WheelData", "../../x\tLucky\t2\t0\t5\t0\tdetail\n",
+       "section 15 (WheelData), row 1, column 0 (id): expected an id usable in a file name, it holds a path separator"},
+      {"WheelData", "..\tLucky\t2\t0\t5\t0\tdetail\n", "column 0 (id): expected an id usable in a file name, it holds \"..\""},
+      {"WheelData", "0\tLucky\t2\t0\t2000000\t0\tdetail\n", "row 1, column 4 (chance): expected a value within bounds"},
+      {"SlotData", "0\tx1\t1\t40\t50\t40\t-2000000\t40\n", "row 1, column 6 (endChanceDollar): expected a value within bounds"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.section);
+    sections = {};
+    for (const char* table : TablePackage::kTableNames) sections[table] = SourceSection(table);
+    sections[c.table] = c.section;
+    WritePackage();
+    GameData g;
+    try {
+      g.Init();
+      ADD_FAILURE() << "the package was read";
+    } catch (const std::exception& e) {
+      EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
+    }
+    EXPECT_FALSE(fs::exists(dataDir / "x"));
+  }
+}
+
+TEST_F(RecordFileTest, ProgressEarnedWhileTheDiskRefusesWritesIsSavedWhenItAllowsAgain) {
+  GameData& g = Start();
+  int toasts = 0;
+  platform::Files::SetWriteFailureHandler([&] { ++toasts; });
+  const fs::path blocker = RecordFile("Profile_1.tmp");  // a folder where the temporary file goes
+  fs::create_directories(blocker);
+  for (int coin = 1; coin <= 500; ++coin) {
+    g.profileList[0].SetCoin(coin);
+    Step();
+  }
+  EXPECT_EQ(ReadRecord(RecordFile("Profile_1"))["coin"], 0);  // the old file stays as it was
+  EXPECT_EQ(toasts, 1);
+  fs::remove(blocker);
+  StepSeconds(61);
+  EXPECT_EQ(platform::Files::PendingCount(), 0u);
+  EXPECT_EQ(ReadRecord(RecordFile("Profile_1"))["coin"], 500);
+  EXPECT_EQ(Start().profileList[0].Coin(), 500);
 }

@@ -673,3 +673,18 @@ TEST_F(UtilityEngineTest, ToastShowsForALongToastOfRealTimeAndIsReplacedByTheNex
 }
 
 }  // namespace
+
+TEST_F(UtilityEngineTest, OnlyWebAndMailAddressesAreOpened) {
+  const std::pair<const char*, bool> cases[] = {
+      {"https://pegdrop.example/privacy", true}, {"HTTP://pegdrop.example/", true}, {"mailto:help@pegdrop.example", true},
+      {"file:///etc/passwd", false},             {"javascript:alert(1)", false},    {"smb://host/share", false},
+      {"/usr/bin/xterm", false},                 {"steam://run/1", false},
+  };
+  for (auto [url, allowed] : cases) {
+    opened.clear();
+    testing_support::LogCapture log;
+    EXPECT_EQ(platform::OsBridge::OpenURL(url), allowed) << url;
+    EXPECT_EQ(opened.size(), allowed ? 1u : 0u) << url;
+    EXPECT_EQ(log.Contains("only http, https and mailto addresses are opened"), !allowed) << url;
+  }
+}

@@ -15,10 +15,7 @@ std::string Join(const std::vector<std::string>& cells) {
   return out;
 }
 
-bool ValidFileNamePart(const std::string& id) {
-  return !id.empty() && id != "." && id != ".." && id.find('/') == std::string::npos &&
-         id.find('\0') == std::string::npos;
-}
+bool ValidFileNamePart(const std::string& id) { return platform::FileNames::Problem(id).empty(); }
 
 }  // namespace
 
