@@ -12,7 +12,6 @@
 #include "data/WheelData.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Prefs.h"
-#include "platform/engine/Random.h"
 
 using QvGame::QvEventManager;
 using QvGame::QvEventType;
@@ -29,11 +28,6 @@ std::vector<T*> RowPointers(std::vector<T>& rows) {
 template <class T>
 bool SameRows(const std::vector<T*>& bound, std::vector<T>& rows) {
   return bound.size() == rows.size() && (rows.empty() || bound.front() == &rows.front());
-}
-
-template <class T>
-void AppendRepeated(std::vector<T>& list, const T& value, int times) {
-  if (times > 0) list.insert(list.end(), static_cast<size_t>(times), value);
 }
 
 }  // namespace
@@ -102,7 +96,7 @@ std::string ReleaseController::GetHitWheelDataId() {
                          profile->Dollar(), profile->Coin());
     return kNoWheelRowId;
   }
-  return wheelCandidateList[platform::Random::Range(0, static_cast<int>(wheelCandidateList.size()))];
+  return wheelCandidateList.Draw();
 }
 
 int ReleaseController::GetSlotsMultiple(bool inDollarDropMode) {
@@ -114,7 +108,7 @@ int ReleaseController::GetSlotsMultiple(bool inDollarDropMode) {
                          dollarMode ? "dollar" : "coin");
     return kNoMultiple;
   }
-  return list[platform::Random::Range(0, static_cast<int>(list.size()))];
+  return list.Draw();
 }
 
 float ReleaseController::GetReleaseDollar() {
@@ -136,7 +130,7 @@ void ReleaseController::ResetWheelDataCandidataList() {
     if (!IsWheelTypeAdmitted(row->Type(), row->DollarGap(), dollarRoom, coinRoom)) continue;
     // The 777 row's weight follows the release row of the advert count.
     if (row->Type() == 0 && row->id == kFirstSpinId && release) row->SetChance(release->Chance7());
-    AppendRepeated(wheelCandidateList, row->id, row->Chance());
+    wheelCandidateList.Add(row->id, row->Chance());
   }
 }
 
@@ -147,7 +141,7 @@ void ReleaseController::ResetSlotsMultiple(bool dollarChange) {
   for (SlotData* row : slotDataList) {
     row->chance = dollarChange ? SlotChance(row->StartChanceDollar(), row->EndChanceDollar(), progress)
                                : SlotChance(row->StartChanceCoin(), row->EndChanceCoin(), progress);
-    AppendRepeated(list, row->multiple, row->chance);
+    list.Add(row->multiple, row->chance);
   }
 }
 

@@ -1,12 +1,13 @@
 #pragma once
 // Decides how much the game gives away: the winning wheel row of the next spin and the next
-// multiplier of a box. Both are uniform draws from candidate lists in which every eligible entry
-// appears as often as its weight; the lists are rebuilt whenever the coins or the dollars change.
+// multiplier of a box. Both are weighted draws from candidate lists of the eligible entries; the
+// lists are rebuilt whenever the coins or the dollars change.
 // What may still be paid out comes from the release row of the player's advert count, bounded by
 // the cash-out targets.
 #include <string>
 #include <vector>
 
+#include "board/WeightedList.h"
 #include "core/QvEventHandler.h"
 
 class Profile;
@@ -64,9 +65,10 @@ class ReleaseController {
   // The weight between start (progress 0) and end (progress 1), truncated toward zero.
   static int SlotChance(int startChance, int endChance, float progress);
 
-  std::vector<std::string> wheelCandidateList;
-  std::vector<int> slotsMultipleCoinList;
-  std::vector<int> slotsMultipleDollarList;
+  // Each wheel row id or multiplier with its weight, in table order.
+  WeightedList<std::string> wheelCandidateList;
+  WeightedList<int> slotsMultipleCoinList;
+  WeightedList<int> slotsMultipleDollarList;
   Profile* profile;
   std::vector<ReleaseData*> releaseDataList;
   std::vector<WheelData*> wheelDataList;

@@ -107,14 +107,13 @@ class ReleaseControllerTest : public testing_support::EngineFixture {
     return std::make_unique<ReleaseController>(profile, r, w, s, global);
   }
 
-  static std::map<std::string, int> Counts(const std::vector<std::string>& list) {
+  // The weight each id holds in the list.
+  static std::map<std::string, int> Counts(const WeightedList<std::string>& list) {
     std::map<std::string, int> counts;
-    for (const auto& id : list) ++counts[id];
+    for (const auto& entry : list.entries()) counts[entry.value] += static_cast<int>(entry.weight);
     return counts;
   }
-  static int CountOf(const std::vector<int>& list, int value) {
-    return static_cast<int>(std::count(list.begin(), list.end(), value));
-  }
+  static int CountOf(const WeightedList<int>& list, int value) { return static_cast<int>(list.WeightOf(value)); }
 
   Profile profile;
   GlobalConfigData global;
@@ -138,8 +137,8 @@ TEST_F(ReleaseControllerTest, CandidateListRepeatsEachAdmittedRowByItsWeight) {
   EXPECT_EQ(Counts(controller->wheelCandidateList),
             (std::map<std::string, int>{{"0", 7}, {"2", 3}, {"3", 2}, {"4", 4}}));
   // Table order is kept.
-  EXPECT_EQ(controller->wheelCandidateList.front(), "0");
-  EXPECT_EQ(controller->wheelCandidateList.back(), "4");
+  EXPECT_EQ(controller->wheelCandidateList.entries().front().value, "0");
+  EXPECT_EQ(controller->wheelCandidateList.entries().back().value, "4");
 }
 
 TEST_F(ReleaseControllerTest, Row0FollowsChance7OfTheAdvertCountAndIsSaved) {
@@ -164,7 +163,7 @@ TEST_F(ReleaseControllerTest, BalanceEventsRebuildTheLists) {
   AddWheel("4", 3, 2, 1.0f);
   AddWheel("0", 0, 1, 0.0f);
   auto controller = Make();
-  EXPECT_EQ(controller->wheelCandidateList.size(), 3u + 1u + 2u + 7u);
+  EXPECT_EQ(controller->wheelCandidateList.total(), 3 + 1 + 2 + 7);
   profile.SetCoin(20000);  // reaches coinMax: coin room 0, types 1, 3 and 4 drop out
   EXPECT_EQ(Counts(controller->wheelCandidateList), (std::map<std::string, int>{{"3", 1}, {"0", 7}}));
   EXPECT_EQ(controller->GetReleaseCoin(), 0);
@@ -185,7 +184,7 @@ TEST_F(ReleaseControllerTest, CoinWeightsStepAtWholeCashOutAmounts) {
   EXPECT_EQ(CountOf(controller->slotsMultipleCoinList, 5), 0);  // weight 0: no entry
   profile.SetCoin(20000);                                       // twice the target: twice the way
   EXPECT_EQ(CountOf(controller->slotsMultipleCoinList, 1), 50);
-  EXPECT_EQ(controller->slotsMultipleCoinList.size(), 50u);       // weight -4: no entry
+  EXPECT_EQ(controller->slotsMultipleCoinList.total(), 50);       // weight -4: no entry
 }
 
 TEST_F(ReleaseControllerTest, DollarWeightsFollowTheBalanceAndShareTheChanceField) {
@@ -264,6 +263,43 @@ TEST_F(ReleaseControllerTest, ZeroCashOutTargetKeepsStartWeightsWithAnError) {
   EXPECT_EQ(CountOf(controller->slotsMultipleDollarList, 4), 2);
   EXPECT_TRUE(log.Contains("GlobalConfigData cashOutCoinCount is 0"));
   EXPECT_TRUE(log.Contains("GlobalConfigData cashOutDollarCount is 0"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ReleaseControllerTest, HugeWeightsAndBalancesDrawWithoutExpandingAnyList) {
+  // A dollar balance of 3e38 saturates every computed slot weight at about 2^31.
+  profile.SetDollar(3e38f);
+  AddSlot(2, 1, 1, 0, 1);
+  AddSlot(3, 1, 1, 0, 1);
+  AddWheel("3", 2, 2147483647, 0.0f);
+  AddWheel("4", 2, 1073741824, 0.0f);
+  auto controller = Make();
+  EXPECT_EQ(controller->wheelCandidateList.total(), 2147483647LL + 1073741824LL);
+  EXPECT_EQ(controller->slotsMultipleDollarList.total(), 2LL * 2147483520);
+  platform::Random::Seed(7);
+  std::map<std::string, int> wins;
+  std::map<int, int> multiples;
+  for (int i = 0; i < 3000; ++i) {
+    ++wins[controller->GetHitWheelDataId()];
+    ++multiples[controller->GetSlotsMultiple(true)];
+  }
+  EXPECT_NEAR(wins["3"] / 3000.0, 2.0 / 3.0, 0.03);
+  EXPECT_NEAR(multiples[2] / 3000.0, 0.5, 0.03);
+}
+
+TEST(WeightedListTest, PointsMapToTheEntryWhoseRunningSumPassesThem) {
+  WeightedList<std::string> list;
+  list.Add("a", 2);
+  list.Add("none", 0);
+  list.Add("b", -5);
+  list.Add("c", 3);
+  ASSERT_EQ(list.total(), 5);
+  const char* expected[] = {"a", "a", "c", "c", "c"};
+  for (int p = 0; p < 5; ++p) EXPECT_EQ(list.At(p), expected[p]) << p;
+  EXPECT_EQ(list.entries().size(), 2u);
 }
 
 }  // namespace
