@@ -1,0 +1,18 @@
+// The localization CSV source: GBK decoding, records over several lines, quoted fields, look-ups.
+#include <string>
+#include <vector>
+
+#include "FuzzSupport.h"
+#include "core/KwCSVLoader.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  std::string bytes = fuzz_support::Text(data, size);
+  std::vector<size_t> bad;
+  std::string text = QvGame::KwCSVLoader::DecodeGbk(bytes, bad);
+  QvGame::KwCSVLoader loader;
+  loader.ReadMultiLine(text);
+  int rows = loader.GetRow(), cols = loader.GetCol();
+  for (int row = 0; row < rows && row < 8; ++row)
+    for (int col = 0; col < cols && col < 8; ++col) loader.GetIndexsAtCol(loader.GetValueAt(col, row), col);
+  return 0;
+}
