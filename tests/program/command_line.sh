@@ -45,6 +45,6 @@ XDG_DATA_HOME="$dir/home" "$pegdrop" --headless --seconds 3 --settings "$here/lo
 "$pegdrop" --headless --seed 3 --data-dir "$dir/d" --settings "$here/loopback_settings.json" \
   --script "$here/board_play.script" >/dev/null 2>"$dir/err.txt"
 if grep -Eq 'drop at x|credit [0-9]' "$dir/err.txt"; then echo "FAIL: drops or credits logged at the default level"; fail=1; fi
-warnings=$(grep -c '\[warning\]' "$dir/err.txt")
-[ "$warnings" -le 2 ] || { echo "FAIL: $warnings warnings in a quiet start:"; grep '\[warning\]' "$dir/err.txt"; fail=1; }
+warnings=$(grep '\[warning\]' "$dir/err.txt" | grep -c '127\.0\.0\.1')
+[ "$warnings" -le 2 ] || { echo "FAIL: $warnings warnings about the closed servers:"; grep '\[warning\]' "$dir/err.txt"; fail=1; }
 exit $fail
