@@ -3,7 +3,7 @@
 #include <climits>
 #include <string>
 
-#include "BoardFixture.h"
+#include "support/BoardFixture.h"
 #include "board/GameWindow.h"
 #include "core/QvGuideConfig.h"
 #include "core/QvGuideHelper.h"
