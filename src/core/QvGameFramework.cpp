@@ -14,6 +14,7 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/StateDump.h"
 #include "platform/input/Input.h"
+#include "services/LocalNotification.h"
 #include "services/NetManager.h"
 #include "views/SimpleDialogView.h"
 
@@ -54,6 +55,7 @@ platform::Coroutine QvGameFramework::StartUpSequence(std::function<void()> finis
   gameObject().AddComponent<AudioManager>();
   // The table downloads of step one may have added it already.
   if (!gameObject().GetComponent<NetManager>()) gameObject().AddComponent<NetManager>();
+  gameObject().AddComponent<LocalNotification>();
   KwLocalization::Init();
   if (finishCallback) finishCallback();
 }

@@ -8,8 +8,8 @@
 #include "core/contexts/ClearObstacleViewContext.h"
 #include "board/GameWindow.h"
 #include "board/BoxItem.h"
-#include "board/BoardFixture.h"
 #include "core/UIManager.h"
+#include "support/BoardFixture.h"
 #include "views/BoosterOfferView.h"
 
 using namespace platform;

@@ -38,7 +38,7 @@ namespace {
 const std::set<std::string> kKnownMissingViews = {
     "View/AdsLoadingView", "View/CashGuideView",     "View/CollectionView", "View/FortuneCardView",
     "View/GetAmazonCardView", "View/GetFruitView",   "View/InstructionView", "View/LotteryView",
-    "View/PaypalView",     "View/RateView",          "View/RecordView",     "View/SettingView",
+    "View/PaypalView",     "View/RecordView",        "View/SettingView",
     "View/ThrowingEggView", "View/TipsView",
 };
 

@@ -1,7 +1,8 @@
 #pragma once
 // Input from a script: one event per line, "SECONDS VERB ARGS", "#" starts a comment.
 // Verbs: down X Y, move X Y, up, tap X Y (down now, up in the next frame), key back,
-// screenshot FILE, dump, quit. X and Y are pixels of the screen, origin top left.
+// focus lost, focus gained (the window's focus, as the system reports it), screenshot FILE,
+// dump, quit. X and Y are pixels of the screen, origin top left.
 #include <filesystem>
 #include <functional>
 #include <optional>

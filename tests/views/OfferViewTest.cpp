@@ -3,7 +3,7 @@
 // they are open, and that the opener's benefit follows only a taken offer, once the view has gone.
 #include <gtest/gtest.h>
 
-#include "BoardFixture.h"
+#include "support/BoardFixture.h"
 #include "board/GameWindow.h"
 #include "core/ContextManager.h"
 #include "core/UIManager.h"

@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "BoardFixture.h"
+#include "support/BoardFixture.h"
 #include "board/BallDisPlay.h"
 #include "board/CoinDisPlay.h"
 #include "board/GameWindow.h"
