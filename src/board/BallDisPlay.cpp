@@ -1,6 +1,8 @@
 #include "board/BallDisPlay.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <fmt/format.h>
 
 #include "board/CoinDisPlay.h"
@@ -38,6 +40,12 @@ std::shared_ptr<QvGame::FreeLineBallViewContext> BallDisPlay::OfflineOffer(int p
       });
 }
 
+int BallDisPlay::TimeAway(int64_t now, int64_t since) {
+  // Both are 32-bit stamps; their difference is not, so an absurd time answer cannot wrap it.
+  int64_t away = now - since;
+  return static_cast<int>(std::clamp<int64_t>(away, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
 std::string BallDisPlay::TimerText(int seconds) { return fmt::format("Next in {}s", seconds); }
 
 void BallDisPlay::Start() {
@@ -54,20 +62,34 @@ void BallDisPlay::Start() {
   // Read before the refresh below stores the time of this start.
   int offlineBalls = 0;
   if (platform::Prefs::HasKey(kGiveBallStartKey)) {
-    PassTime = QvGame::TimeManager::Instance().TimeStamp() - platform::Prefs::GetInt(kGiveBallStartKey);
+    PassTime = TimeAway(QvGame::TimeManager::Instance().TimeStamp(), platform::Prefs::GetInt(kGiveBallStartKey));
     offlineBalls = OfflineBalls(PassTime, getBallTimeLineInterval, ballMaxLineCount);
   }
+  if (PassTime > kOfferAfterSeconds) KeepOfflineBalls(PassTime, offlineBalls);
   Refresh();
   // The game window adds them with its animation; should it be gone by the time the view closes,
   // the player record, which outlives the scene, still receives them.
   auto giveBalls = [profile = profile](int balls) {
+    platform::Prefs::DeleteKey(kKeptBallsKey);
+    platform::Prefs::DeleteKey(kKeptTimeKey);
     if (GameWindow* window = GameWindow::Instance())
       window->AddBall(balls);
     else
       profile->SetDragBallCount(profile->DragBallCount() + balls);
   };
-  if (auto offer = OfflineOffer(PassTime, offlineBalls, giveBalls))
+  int keptTime = platform::Prefs::GetInt(kKeptTimeKey);
+  if (auto offer = OfflineOffer(keptTime, platform::Prefs::GetInt(kKeptBallsKey), giveBalls))
     QvGame::ContextManager::Instance().Push(offer);
+}
+
+void BallDisPlay::KeepOfflineBalls(int passTime, int balls) {
+  // Added to what an earlier offer left unclaimed.
+  auto add = [](const char* key, int value) {
+    int64_t sum = int64_t{platform::Prefs::GetInt(key)} + value;
+    platform::Prefs::SetInt(key, static_cast<int>(std::clamp<int64_t>(sum, 0, std::numeric_limits<int>::max())));
+  };
+  add(kKeptTimeKey, passTime);
+  add(kKeptBallsKey, balls);
 }
 
 void BallDisPlay::OnDestroy() {
@@ -88,28 +110,37 @@ void BallDisPlay::Refresh() {
                            "the countdown keeps {} s", configured, getBallTimeInterval);
     }
   }
+  if (!RefillWillGive() && timerText) timerText->gameObject().SetActive(false);
   StartCountdown(getBallTimeInterval);
 }
 
+bool BallDisPlay::RefillWillGive() const {
+  int balls = profile->DragBallCount();
+  if (balls >= ballMaxCount) return false;
+  // Without cash-out features the refill only ever lifts the stock to 50.
+  return CoinDisPlay::HaveCashOut() || balls < kFreeRefillCount;
+}
+
 void BallDisPlay::StartCountdown(int length) {
-  if (!isCanGetBall || profile->DragBallCount() >= ballMaxCount) return;
+  if (!isCanGetBall || !RefillWillGive()) return;
   StartCoroutine(Countdown(length));
 }
 
 platform::Coroutine BallDisPlay::Countdown(int length) {
   isCanGetBall = false;
   if (timerText) timerText->gameObject().SetActive(true);
-  while (true) {
+  // A stock raised meanwhile (bought, given) ends the countdown: it would give nothing.
+  while (RefillWillGive()) {
     // Real time: the refill goes on while a view holds the board still.
-    for (int left = length; left > 0; --left) {
+    for (int left = length; left > 0 && RefillWillGive(); --left) {
       ShowTimer(left);
       co_await platform::WaitForSecondsRealtime(1.0);
     }
+    if (!RefillWillGive()) break;
     ShowTimer(0);
     int balls = profile->DragBallCount();
     // Without cash-out features the stock is filled up to 50, never lowered to it.
     profile->SetDragBallCount(CoinDisPlay::HaveCashOut() ? balls + 1 : std::max(balls, kFreeRefillCount));
-    if (profile->DragBallCount() >= ballMaxCount) break;
     length = getBallTimeInterval;
   }
   if (timerText) timerText->gameObject().SetActive(false);

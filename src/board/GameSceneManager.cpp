@@ -14,6 +14,7 @@
 #include "board/ReleaseController.h"
 #include "board/WheelController.h"
 #include "core/ContextManager.h"
+#include "core/QvGuideHelper.h"
 #include "core/UIManager.h"
 #include "core/contexts/CashGuideViewContext.h"
 #include "core/contexts/FortuneCardViewContext.h"
@@ -91,8 +92,10 @@ void GameSceneManager::OnDestroy() {
 }
 
 void GameSceneManager::StartGuide() {
-  // The guide itself starts from this key at step 0 of 4.
   platform::Prefs::SetInt(kGuideResetKey, 1);
+  QvGame::QvGuideHelper& guide = QvGame::QvGuideHelper::Instance();
+  guide.Reset();
+  guide.StartGuide(0, kGuideSteps);
 }
 
 void GameSceneManager::Update() {
@@ -125,7 +128,7 @@ void GameSceneManager::TryDrop() {
   BoardSound::Vibrate(QvGame::VibrateLevel::Light);
   if (ballController) ballController->DropCoinBall(point.x);
   profile->SetDragBallCount(profile->DragBallCount() - 1);
-  platform::Log::Info("drop at x {:.2f}: {} balls left", point.x, profile->DragBallCount());
+  platform::Log::Debug("drop at x {:.2f}: {} balls left", point.x, profile->DragBallCount());
 }
 
 int GameSceneManager::GetMzIDByData() {
@@ -143,6 +146,11 @@ int GameSceneManager::GetMzIDByData() {
 void GameSceneManager::StartSpin(bool isJudgeBox) {
   if (!boxController || !wheelController) return;
   if (isJudgeBox && !boxController->IsCanSpin()) return;
+  if (wheelTurning) {
+    platform::Log::Debug("a spin was asked for while the wheel turns; refused");
+    return;
+  }
+  wheelTurning = true;
   boxController->LetAllboxSpineStop();
   int cell = GetMzIDByData();
   BoardSound::PlayTone("lunpan");
@@ -153,6 +161,7 @@ void GameSceneManager::StartSpin(bool isJudgeBox) {
   platform::Ref<GameSceneManager> self(this);
   auto rollOver = [self, cell] {
     if (!self) return;
+    self->wheelTurning = false;
     self->SpineFinish(cell);
     if (self->boxController) self->boxController->ArrowParticalClose();
   };

@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <vector>
 
+#include "board/Balance.h"
 #include "board/BoardBcontroller.h"
 #include "board/BoardSound.h"
 #include "board/BoxController.h"
 #include "board/CoinDisPlay.h"
 #include "board/DollarsDisPlay.h"
+#include "board/GameSceneManager.h"
 #include "core/ContextManager.h"
 #include "core/ResourceManager.h"
 #include "core/UIManager.h"
@@ -25,7 +27,6 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Prefab.h"
-#include "platform/engine/Prefs.h"
 #include "platform/engine/Random.h"
 #include "platform/render/Camera.h"
 #include "platform/tween/Tween.h"
@@ -80,7 +81,7 @@ void GameWindow::WireButtons() {
   platform::Ref<GameWindow> self(this);
   Utility::CommonSetButtonClick(settingBtn.get(), [] { Push<QvGame::SettingViewContext>(); }, true);
   Utility::CommonSetButtonClick(tipBtn.get(), [] { Push<QvGame::TipsViewContext>(); }, true);
-  Utility::CommonSetButtonClick(guideBtn.get(), [] { platform::Prefs::SetInt("isGuideReset", 1); }, true);
+  Utility::CommonSetButtonClick(guideBtn.get(), [] { GameSceneManager::StartGuide(); }, true);
   Utility::CommonSetButtonClick(phoneBtn.get(), [] { Push<QvGame::LotteryViewContext>(); }, true);
   Utility::CommonSetButtonClick(cleanBoardBtn.get(), [self] {
     Push<QvGame::ClearObstacleViewContext>([self] {
@@ -236,11 +237,11 @@ platform::Coroutine GameWindow::FlyPayout(bool dollars, float amount, glm::vec2 
 void GameWindow::Credit(bool dollars, float amount) {
   Profile& profile = GameData::Instance().profileList.at(0);
   if (dollars) {
-    profile.SetDollar(profile.Dollar() + amount);
-    platform::Log::Info("credit {} dollars: balance {}", DollarsDisPlay::FormatDollars(amount), profile.Dollar());
+    profile.SetDollar(Balance::AddCents(profile.Dollar(), Balance::Cents(amount)));
+    platform::Log::Debug("credit {} dollars: balance {}", DollarsDisPlay::FormatDollars(amount), profile.Dollar());
   } else {
-    profile.SetCoin(profile.Coin() + static_cast<int>(amount));
-    platform::Log::Info("credit {} coins: balance {}", static_cast<int>(amount), profile.Coin());
+    profile.SetCoin(Balance::AddCoins(profile.Coin(), static_cast<int64_t>(amount)));
+    platform::Log::Debug("credit {} coins: balance {}", static_cast<int>(amount), profile.Coin());
   }
   BoardSound::PlayTone(kAddCoinSound);
 }

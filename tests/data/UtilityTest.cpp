@@ -1,4 +1,5 @@
 #include "data/Utility.h"
+#include "services/RateManager.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -418,7 +419,7 @@ TEST_F(UtilityEngineTest, SetLayerIdAndIsDestroyed) {
 }
 
 TEST_F(UtilityEngineTest, StoreMailAndPageAddresses) {
-  platform::Prefs::SetInt(Utility::kAllowRateKey, 1);
+  platform::Prefs::SetInt(RateManager::kAllowRateKey, 1);
   Utility::RateUs();
   Utility::SendEmail();
   Utility::PrivacyPolicy();
@@ -432,7 +433,7 @@ TEST_F(UtilityEngineTest, StoreMailAndPageAddresses) {
                             "&body=To%20the%20developer%20team%21",
                         config.policyAddress, config.termAddress, config.facebookMainPage}));
   EXPECT_EQ(opened[0], "https://play.google.com/store/apps/details?id=com.pegdrop.game");
-  EXPECT_EQ(platform::Prefs::GetInt(Utility::kAllowRateKey, 1), 0);
+  EXPECT_EQ(platform::Prefs::GetInt(RateManager::kAllowRateKey, 1), 0);
 }
 
 TEST_F(UtilityEngineTest, MissingAddressesAreLoggedAndNothingOpens) {
@@ -646,29 +647,20 @@ TEST_F(UtilityEngineTest, CommonSetButtonClickPlaysTheClickThenRunsTheAction) {
   EXPECT_EQ(button->onClick.GetListenerCount(), 1);
 }
 
-// The toasts standing in the persistent scene, by their text.
-std::vector<std::string> ShownToasts() {
-  std::vector<std::string> texts;
-  for (GameObject* root : platform::SceneManager::Instance().PersistentScene().GetRootGameObjects())
-    if (root->name() == platform::OsBridge::kToastObjectName && !root->IsDestroyed())
-      if (auto* text = root->GetComponentInChildren<platform::Text>()) texts.push_back(text->text);
-  return texts;
-}
-
 TEST_F(UtilityEngineTest, ToastShowsForALongToastOfRealTimeAndIsReplacedByTheNext) {
   Utility::MakeToast("Thanks for rating!");
-  EXPECT_EQ(ShownToasts(), std::vector<std::string>{"Thanks for rating!"});
+  EXPECT_EQ(testing_support::ShownToasts(), std::vector<std::string>{"Thanks for rating!"});
   Step();
   Utility::MakeToast("谢谢");
   Step();
-  EXPECT_EQ(ShownToasts(), std::vector<std::string>{"谢谢"});
+  EXPECT_EQ(testing_support::ShownToasts(), std::vector<std::string>{"谢谢"});
 
   // A paused game does not hold the toast: it counts real time.
   platform::Time::timeScale = 0;
   StepSeconds(3.0);
-  EXPECT_EQ(ShownToasts().size(), 1u);
+  EXPECT_EQ(testing_support::ShownToasts().size(), 1u);
   StepSeconds(0.6);
-  EXPECT_TRUE(ShownToasts().empty());
+  EXPECT_TRUE(testing_support::ShownToasts().empty());
   platform::Time::timeScale = 1;
 }
 

@@ -3,7 +3,6 @@
 // Handlers that should hang wait for Release(), so stopping never waits out a long delay.
 #include <httplib.h>
 
-#include <chrono>
 #include <condition_variable>
 #include <mutex>
 #include <string>
@@ -18,8 +17,9 @@ class LoopbackServer {
     server.set_keep_alive_max_count(1);
     port_ = server.bind_to_any_port("127.0.0.1");
     thread_ = std::thread([this] { server.listen_after_bind(); });
-    // A stop() before the listening loop has begun is missed and the join would wait for ever.
-    while (!server.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    // stop() before the thread has begun to listen does nothing, and the join would then wait for
+    // ever: a quick test on a loaded machine hit that.
+    while (!server.is_running()) std::this_thread::yield();
   }
   ~LoopbackServer() {
     Release();

@@ -18,6 +18,8 @@
 #include "platform/engine/Settings.h"
 #include "platform/engine/Time.h"
 #include "platform/input/Input.h"
+#include "platform/sdk/OsBridge.h"
+#include "platform/ui/Text.h"
 
 namespace testing_support {
 
@@ -26,6 +28,14 @@ std::filesystem::path MakeTempFolder(const std::string& prefix) {
   auto dir = std::filesystem::temp_directory_path() / (prefix + "-" + std::to_string(rd()) + std::to_string(rd()));
   std::filesystem::create_directories(dir);
   return dir;
+}
+
+std::vector<std::string> ShownToasts() {
+  std::vector<std::string> texts;
+  for (platform::GameObject* root : platform::SceneManager::Instance().PersistentScene().GetRootGameObjects())
+    if (root->name() == platform::OsBridge::kToastObjectName && !root->IsDestroyed())
+      if (auto* text = root->GetComponentInChildren<platform::Text>()) texts.push_back(text->text);
+  return texts;
 }
 
 void EngineFixture::SetUp() {
@@ -88,16 +98,24 @@ class CaptureSink final : public spdlog::sinks::base_sink<std::mutex> {
   void flush_() override {}
 };
 std::shared_ptr<CaptureSink> activeSink;
+spdlog::level::level_enum levelBeforeCapture = spdlog::level::info;
 }  // namespace
 
+// Debug lines (drops, credits) are captured too; the console keeps the level it had.
 LogCapture::LogCapture() {
+  auto& logger = *spdlog::default_logger();
+  levelBeforeCapture = logger.level();
+  for (auto& sink : logger.sinks()) sink->set_level(levelBeforeCapture);
   activeSink = std::make_shared<CaptureSink>();
-  spdlog::default_logger()->sinks().push_back(activeSink);
+  activeSink->set_level(spdlog::level::debug);
+  logger.sinks().push_back(activeSink);
+  logger.set_level(std::min(levelBeforeCapture, spdlog::level::debug));
 }
 
 LogCapture::~LogCapture() {
-  auto& sinks = spdlog::default_logger()->sinks();
-  std::erase(sinks, std::static_pointer_cast<spdlog::sinks::sink>(activeSink));
+  auto& logger = *spdlog::default_logger();
+  std::erase(logger.sinks(), std::static_pointer_cast<spdlog::sinks::sink>(activeSink));
+  logger.set_level(levelBeforeCapture);
   activeSink.reset();
 }
 
