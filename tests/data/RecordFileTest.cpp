@@ -185,10 +185,10 @@ TEST_F(RecordFileTest, PackageIdsThatLeaveTheDataFolderAndWeightsBeyondBoundsSto
   };
   const Case cases[] = {
       {"WheelData", "../../x\tLucky\t2\t0\t5\t0\tdetail\n",
-       "section 15 (WheelData), row 1, column 0 (id): expected an id usable in a file name, it holds a path separator"},
-      {"WheelData", "..\tLucky\t2\t0\t5\t0\tdetail\n", "column 0 (id): expected an id usable in a file name, it holds \"..\""},
-      {"WheelData", "0\tLucky\t2\t0\t2000000\t0\tdetail\n", "row 1, column 4 (chance): expected a value within bounds"},
-      {"SlotData", "0\tx1\t1\t40\t50\t40\t-2000000\t40\n", "row 1, column 6 (endChanceDollar): expected a value within bounds"},
+       "section 15 (WheelData), row 1, column 1 (id): expected an id usable in a file name, it holds a path separator"},
+      {"WheelData", "..\tLucky\t2\t0\t5\t0\tdetail\n", "column 1 (id): expected an id usable in a file name, it holds \"..\""},
+      {"WheelData", "0\tLucky\t2\t0\t2000000\t0\tdetail\n", "row 1, column 5 (chance): expected a value within bounds"},
+      {"SlotData", "0\tx1\t1\t40\t50\t40\t-2000000\t40\n", "row 1, column 7 (endChanceDollar): expected a value within bounds"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.section);
