@@ -26,6 +26,7 @@
 #include "platform/input/ScriptedInput.h"
 #include "platform/input/SdlInput.h"
 #include "platform/render/Renderer.h"
+#include "platform/sdk/TestAdNetwork.h"
 #include "platform/ui/EventSystem.h"
 
 namespace {
@@ -95,6 +96,10 @@ bool Boot(const Options& options) {
 int RunHeadless(const Options& options) {
   ManualClock clock;
   Engine::Instance().SetClock(clock);
+  // The device clock follows the frames too, so waits measured on it (a rewarded advert's length)
+  // hold in a run that goes faster than real time.
+  SteppedWallClock wall(clock);
+  SetWall(&wall);
   std::optional<ScriptedInput> script;
   if (!options.script.empty()) {
     script = ScriptedInput::FromFile(options.script);
@@ -106,6 +111,11 @@ int RunHeadless(const Options& options) {
   if (!renderer) return 1;
   script->onDump = PrintDump;
   script->onQuit = [] { Application::Quit(); };
+  script->onAdvert = [](const std::string& action) {
+    auto* network = dynamic_cast<TestAdNetwork*>(&AdNetwork::Instance());
+    bool done = network && (action == "close" ? network->CloseShowing() : network->WatchShowing());
+    if (!done) Log::Warning("script: ad {}: no advert is showing", action);
+  };
   script->onScreenshot = [&](const std::string& file) { renderer->RequestScreenshot(file); };
   Engine::Instance().AddHook(EnginePhase::Input, [&] { script->Poll(); });
   Engine::Instance().AddHook(EnginePhase::Input, [] { EventSystem::current().Process(); });
@@ -125,6 +135,7 @@ int RunHeadless(const Options& options) {
     Engine::Instance().Tick();
     clock.Advance(1.0 / 60.0);
   }
+  SetWall(nullptr);
   if (!options.screenshot.empty() && !renderer->SaveScreenshot(options.screenshot)) return 1;
   return 0;
 }

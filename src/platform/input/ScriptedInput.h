@@ -1,7 +1,8 @@
 #pragma once
 // Input from a script: one event per line, "SECONDS VERB ARGS", "#" starts a comment.
 // Verbs: down X Y, move X Y, up, tap X Y (down now, up in the next frame), key back,
-// screenshot FILE, dump, quit. X and Y are pixels of the screen, origin top left.
+// screenshot FILE, dump, quit, ad close (close the advert on screen now), ad watch (let it run to
+// its end, then close it). X and Y are pixels of the screen, origin top left.
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -33,6 +34,8 @@ class ScriptedInput final : public InputSource {
   std::function<void(const std::string& file)> onScreenshot;
   std::function<void()> onDump;
   std::function<void()> onQuit;
+  // "ad close" and "ad watch", with "close" or "watch".
+  std::function<void(const std::string& action)> onAdvert;
 
   // Applies every event whose time (real seconds since start) has come.
   void Poll() override;
