@@ -5,12 +5,24 @@
 #include "core/BaseView.h"
 #include "core/UIManager.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/StateDump.h"
 
 namespace QvGame {
 
 ContextManager& ContextManager::Instance() {
   static ContextManager instance;
   return instance;
+}
+
+ContextManager::ContextManager() {
+  // Scripted plays see what a player sees: which views cover the board.
+  platform::StateDump::Add("views", [this] { return nlohmann::json(OpenViewNames()); });
+}
+
+std::vector<std::string> ContextManager::OpenViewNames() const {
+  std::vector<std::string> names;
+  for (const auto& context : _contextStack) names.push_back(context->ViewType().Name());
+  return names;
 }
 
 BaseView* ContextManager::ViewOf(const BaseContext& context) {

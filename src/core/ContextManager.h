@@ -2,6 +2,7 @@
 // The one stack of views over the board. Pushing pauses the view on top and enters the new one;
 // popping exits the top view and resumes the one below. A view is never twice on the stack.
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "core/BaseContext.h"
@@ -21,9 +22,11 @@ class ContextManager {
   void Clear() { _contextStack.clear(); }
   bool HaveActiveWindow() const { return !_contextStack.empty(); }
   size_t Count() const { return _contextStack.size(); }
+  // The names of the open views, bottom to top (the "views" section of the state dump).
+  std::vector<std::string> OpenViewNames() const;
 
  private:
-  ContextManager() = default;
+  ContextManager();
   static BaseView* ViewOf(const BaseContext& context);
 
   std::vector<std::shared_ptr<BaseContext>> _contextStack;

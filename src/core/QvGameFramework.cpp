@@ -15,6 +15,7 @@
 #include "platform/engine/StateDump.h"
 #include "platform/input/Input.h"
 #include "platform/sdk/AdNetwork.h"
+#include "services/LocalNotification.h"
 #include "services/NetManager.h"
 #include "services/PluginManager.h"
 #include "views/SimpleDialogView.h"
@@ -57,7 +58,7 @@ platform::Coroutine QvGameFramework::StartUpSequence(std::function<void()> finis
   gameObject().AddComponent<AudioManager>();
   // The table downloads of step one may have added it already.
   if (!gameObject().GetComponent<NetManager>()) gameObject().AddComponent<NetManager>();
-  // The reminder notifications' component joins here, after the server client.
+  gameObject().AddComponent<LocalNotification>();
   KwLocalization::Init();
   if (finishCallback) finishCallback();
 }

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "BoardFixture.h"
+#include "support/BoardFixture.h"
 #include "board/BoardBcontroller.h"
 #include "board/GameWindow.h"
 #include "platform/engine/GameObject.h"

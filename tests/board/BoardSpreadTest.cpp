@@ -7,7 +7,7 @@
 #include <random>
 #include <string>
 
-#include "BoardFixture.h"
+#include "support/BoardFixture.h"
 #include "board/BoxItem.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/GameObject.h"

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "BoardFixture.h"
+#include "support/BoardFixture.h"
 #include "board/BoardBcontroller.h"
 #include "core/PoolObject.h"
 #include "core/ResourceManager.h"

@@ -8,7 +8,7 @@
 #include "core/contexts/ClearObstacleViewContext.h"
 #include "board/GameWindow.h"
 #include "board/BoxItem.h"
-#include "board/BoardFixture.h"
+#include "support/BoardFixture.h"
 
 using namespace platform;
 

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "BoardFixture.h"
+#include "support/BoardFixture.h"
 #include "board/GameWindow.h"
 #include "core/ContextManager.h"
 #include "core/contexts/GetBallViewContext.h"

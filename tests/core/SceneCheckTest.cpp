@@ -40,7 +40,7 @@ const std::set<std::string> kKnownMissingViews = {
     "View/CollectionView", "View/FortuneCardView", "View/FreeLineBallView",
     "View/GetAmazonCardView", "View/GetBallView", "View/GetFruitView",    "View/InstructionView",
     "View/LotteryView",    "View/NoAdsTipsView",  "View/OopView",         "View/PaypalView",
-    "View/RateView",       "View/RecordView",     "View/SettingView",
+    "View/RecordView",     "View/SettingView",
     "View/ThrowingEggView", "View/TipsView",
 };
 

@@ -9,6 +9,7 @@
 #include "core/UIManager.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Resources.h"
+#include "platform/engine/StateDump.h"
 #include "platform/engine/Time.h"
 #include "support/EngineFixture.h"
 
@@ -92,6 +93,19 @@ TEST_F(ViewStackTest, PushPausesTheTopAndPopResumesIt) {
   EXPECT_FALSE(stack.HaveActiveWindow());
   Step();
   EXPECT_EQ(root->transform().childCount(), 0);
+}
+
+TEST_F(ViewStackTest, TheStateDumpListsTheOpenViewsBottomToTop) {
+  auto& stack = ContextManager::Instance();
+  auto views = [] { return platform::StateDump::Collect()["views"]; };
+  EXPECT_EQ(views(), nlohmann::json::array());
+  stack.Push(Context("View/A"));
+  stack.Push(Context("View/Missing"));  // nothing opened, nothing listed
+  stack.Push(Context("View/B"));
+  stack.Push(Context("View/A"));  // refused: already open
+  EXPECT_EQ(views(), (nlohmann::json{"A", "B"}));
+  stack.Pop();
+  EXPECT_EQ(views(), (nlohmann::json{"A"}));
 }
 
 TEST_F(ViewStackTest, AViewIsNeverTwiceOnTheStack) {

@@ -51,6 +51,12 @@ std::vector<ScriptEvent> ScriptedInput::Parse(const std::string& text, const std
         bad("\"ad\" needs close or watch, not \"" + e.argument + "\"");
         continue;
       }
+    } else if (e.verb == "focus") {
+      words >> e.argument;
+      if (e.argument != "lost" && e.argument != "gained") {
+        bad("\"focus\" needs \"lost\" or \"gained\"");
+        continue;
+      }
     } else if (e.verb == "screenshot") {
       words >> e.argument;
       if (e.argument.empty()) {
@@ -100,6 +106,8 @@ void ScriptedInput::Poll() {
       upAt_ = at;
     } else if (e.verb == "key") {
       Input::KeyDown(KeyCode::Escape);
+    } else if (e.verb == "focus") {
+      Application::SendFocus(e.argument == "gained");
     } else if (e.verb == "screenshot") {
       if (onScreenshot) onScreenshot(e.argument);
     } else if (e.verb == "dump") {

@@ -1,8 +1,9 @@
 #pragma once
 // Input from a script: one event per line, "SECONDS VERB ARGS", "#" starts a comment.
 // Verbs: down X Y, move X Y, up, tap X Y (down now, up in the next frame), key back,
-// screenshot FILE, dump, quit, ad close (close the advert on screen now), ad watch (let it run to
-// its end, then close it). X and Y are pixels of the screen, origin top left.
+// focus lost, focus gained (the window's focus, as the system reports it), screenshot FILE,
+// dump, quit, ad close (close the advert on screen now), ad watch (let it run to its end, then
+// close it). X and Y are pixels of the screen, origin top left.
 #include <filesystem>
 #include <functional>
 #include <optional>

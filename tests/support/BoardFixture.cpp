@@ -1,6 +1,5 @@
 #include "BoardFixture.h"
 
-#include <filesystem>
 
 #include "board/ReleaseController.h"
 #include "core/QvEventManager.h"
@@ -23,8 +22,7 @@ void BoardFixture::SetUp() {
   using namespace platform;
   EngineFixture::SetUp();
   // Views the game pushes that are not the subject here come from small stand-in templates.
-  Resources::SetSearchPaths({std::filesystem::path(__FILE__).parent_path() / "assets", PEGDROP_GENERATED_ASSETS_DIR,
-                             PEGDROP_ASSETS_DIR});
+  Resources::SetSearchPaths({PEGDROP_STAND_IN_ASSETS_DIR, PEGDROP_GENERATED_ASSETS_DIR, PEGDROP_ASSETS_DIR});
   Screen::width = 1080;
   Screen::height = 1920;
   Random::Seed(1);
