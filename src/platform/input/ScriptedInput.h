@@ -37,6 +37,9 @@ class ScriptedInput final : public InputSource {
   std::function<void()> onQuit;
   // "ad close" and "ad watch", with "close" or "watch".
   std::function<void(const std::string& action)> onAdvert;
+  // While this says no, pointer and key events wait (in order) instead of reaching a screen that
+  // cannot take them yet; the events after them wait too.
+  std::function<bool()> acceptsInput;
 
   // Applies every event whose time (real seconds since start) has come.
   void Poll() override;
@@ -47,6 +50,7 @@ class ScriptedInput final : public InputSource {
   size_t next_ = 0;
   bool pendingUp_ = false;
   glm::vec2 upAt_{0.0f};
+  bool holdReported_ = false;
 };
 
 }  // namespace platform
