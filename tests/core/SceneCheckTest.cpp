@@ -36,12 +36,9 @@ namespace {
 // Views whose templates come with the work on their own views: whoever adds one of these
 // templates takes its name off this list, so that losing it later is caught.
 const std::set<std::string> kKnownMissingViews = {
-    "View/AdsLoadingView", "View/AnBoxLightView", "View/CashGuideView",   "View/ClearObstacleView",
-    "View/CollectionView", "View/FortuneCardView", "View/FreeLineBallView",
-    "View/GetAmazonCardView", "View/GetBallView", "View/GetFruitView",    "View/InstructionView",
-    "View/LotteryView",    "View/NoAdsTipsView",  "View/OopView",         "View/PaypalView",
-    "View/RateView",       "View/RecordView",     "View/SettingView",
-    "View/ThrowingEggView", "View/TipsView",
+    "View/AdsLoadingView", "View/AnBoxLightView", "View/ClearObstacleView", "View/FortuneCardView",
+    "View/FreeLineBallView", "View/GetBallView", "View/LotteryView", "View/NoAdsTipsView",
+    "View/OopView", "View/RateView", "View/ThrowingEggView",
 };
 
 std::vector<std::string> ContextPaths() {
