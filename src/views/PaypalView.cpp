@@ -13,7 +13,6 @@
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/FieldVisitor.h"
 #include "platform/engine/Log.h"
-#include "platform/engine/Time.h"
 #include "platform/ui/Text.h"
 
 PEGDROP_REGISTER_COMPONENT(PaypalView);
@@ -37,7 +36,6 @@ void SetBar(const platform::Ref<platform::Image>& bar, double have, double goal,
 }  // namespace
 
 void PaypalView::InitOnce(const std::shared_ptr<QvGame::BaseContext>&) {
-  platform::Time::timeScale = 0;
   QvGame::Utility::CommonSetButtonClick(closeBtn.get(), [] { QvGame::ContextManager::Instance().Pop(); }, true);
   PushOnClick<QvGame::RecordViewContext>(recordBtn.get());
   PushOnClick<QvGame::InstructionViewContext>(tipBtn.get());
@@ -71,16 +69,12 @@ void PaypalView::FillBars() {
 
 void PaypalView::OnPause(const std::shared_ptr<QvGame::BaseContext>&) { gameObject().SetActive(false); }
 
-void PaypalView::OnResume(const std::shared_ptr<QvGame::BaseContext>&) {
-  gameObject().SetActive(true);
-  // The collection and the instructions let the board run again when they close; this page is
-  // still open over it.
-  platform::Time::timeScale = 0;
-}
+void PaypalView::OnResume(const std::shared_ptr<QvGame::BaseContext>&) { gameObject().SetActive(true); }
 
+// No fade-out: the page goes at once.
 void PaypalView::OnExit(const std::shared_ptr<QvGame::BaseContext>& context) {
   BaseView::OnExit(context);
-  platform::Time::timeScale = 1;
+  ReleaseBoard();
   DestroySelf();
 }
 

@@ -2,12 +2,12 @@
 // The cash-out page: progress toward the fruit, coin, dollar and gift-card thresholds, with the
 // way on to the withdrawal records, the instructions and the fruit collection. It freezes the
 // board while open.
-#include "core/AlphaChangeView.h"
 #include "platform/engine/Ref.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "views/BoardFreezingView.h"
 
-class PaypalView final : public QvGame::AlphaChangeView {
+class PaypalView final : public BoardFreezingView {
  public:
   // The fruit goal is fixed at 26, whatever the fruit table holds.
   static constexpr int kFruitGoal = 26;
