@@ -3,12 +3,16 @@
 #include <CLI/CLI.hpp>
 #include <SDL.h>
 
+#include <charconv>
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <iostream>
 #include <optional>
 #include <regex>
 
+#include "board/GameSceneManager.h"
 #include "platform/audio/AudioOutput.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Clock.h"
@@ -31,6 +35,20 @@
 namespace {
 
 using namespace platform;
+
+// Exit codes, also listed by --help and in the README.
+constexpr int kExitOk = 0;
+constexpr int kExitCannotRun = 1;     // no display, no window or surface, a screenshot not saved
+constexpr int kExitBadInput = 2;      // command line, settings resource or script
+constexpr int kExitCannotStart = 3;   // data folder not writable, table package damaged
+constexpr Uint32 kHiddenWakeMs = 250;
+
+constexpr const char* kExitCodesHelp =
+    "Exit codes: 0 the run ended normally; 1 the game could not run (no display, no window, a screenshot "
+    "not saved); 2 a wrong command line, script or settings file; 3 the data folder cannot be written or the "
+    "table package is damaged.\n"
+    "Environment: SPDLOG_LEVEL sets the log level (debug, info, warn, error; default info); "
+    "PEGDROP_SETTINGS=FILE does what --settings FILE does.";
 
 struct Options {
   bool headless = false;
@@ -59,9 +77,31 @@ bool ParseSize(const std::string& text, int& width, int& height) {
   return width > 0 && height > 0;
 }
 
+// A folder the game cannot write to would lose every save: it is refused before the first frame.
+bool DataFolderWritable(const std::filesystem::path& folder, std::string& problem) {
+  std::error_code ec;
+  std::filesystem::create_directories(folder / "json", ec);
+  if (ec) {
+    problem = ec.message();
+    return false;
+  }
+  std::filesystem::path probe = folder / ".write-test";
+  bool written = static_cast<bool>(std::ofstream(probe) << "ok");
+  std::filesystem::remove(probe, ec);
+  if (!written) problem = "a file cannot be written in it";
+  return written;
+}
+
+// A headless run without --data-dir must not touch the player's real save.
+std::string FreshDataFolder() {
+  std::string pattern = (std::filesystem::temp_directory_path() / "pegdrop-XXXXXX").string();
+  if (!mkdtemp(pattern.data())) return {};
+  return pattern;
+}
+
 // Everything the game needs before its first frame: resources, settings, identity, data folder,
 // preferences, project settings, random seed.
-bool Boot(const Options& options) {
+int Boot(const Options& options) {
   std::vector<std::filesystem::path> folders;
   if (!options.assets.empty()) folders.emplace_back(options.assets);
   folders.emplace_back(PEGDROP_GENERATED_ASSETS_DIR);
@@ -74,23 +114,32 @@ bool Boot(const Options& options) {
   auto shipped = Resources::Find("Settings", {".json"});
   if (!shipped) {
     Log::Error("the settings file (resource \"Settings\") is missing from {}", PEGDROP_ASSETS_DIR);
-    return false;
+    return kExitBadInput;
   }
   Settings::Instance().Load(*shipped, overrideFile);
   Application::LoadIdentity();
   Application::SetDataFolder(options.dataDir);
+  if (std::string problem; !DataFolderWritable(Application::persistentDataPath, problem)) {
+    Application::failure = "the data folder " + Application::persistentDataPath.string() + " cannot be written (" +
+                           problem + "); give another with --data-dir";
+    Log::Error("{}", Application::failure);
+    return kExitCannotStart;
+  }
   Prefs::Open(Application::persistentDataPath / "prefs.json");
   ProjectSettings::Instance().Load();
   if (options.seed) Random::Seed(*options.seed);
   if (!ParseSize(options.size, Screen::width, Screen::height)) {
     Log::Error("--size \"{}\" is not WIDTHxHEIGHT", options.size);
-    return false;
+    return kExitBadInput;
   }
   Engine::Instance().AddHook(EnginePhase::EndOfFrame, [] {
     if (Prefs::Dirty()) Prefs::Save();
   });
-  return true;
+  return kExitOk;
 }
+
+// Script input waits for the board: a tap on the loading screen would otherwise vanish.
+bool GameTakesInput() { return GameSceneManager::Instance() != nullptr; }
 
 int RunHeadless(const Options& options) {
   ManualClock clock;
@@ -98,12 +147,13 @@ int RunHeadless(const Options& options) {
   std::optional<ScriptedInput> script;
   if (!options.script.empty()) {
     script = ScriptedInput::FromFile(options.script);
-    if (!script) return 2;
+    if (!script) return kExitBadInput;
   } else {
     script.emplace(std::vector<ScriptEvent>{});
   }
   auto renderer = Renderer::CreateOffscreen(Screen::width, Screen::height);
-  if (!renderer) return 1;
+  if (!renderer) return kExitCannotRun;
+  script->acceptsInput = GameTakesInput;
   script->onDump = PrintDump;
   script->onQuit = [] { Application::Quit(); };
   script->onScreenshot = [&](const std::string& file) { renderer->RequestScreenshot(file); };
@@ -125,19 +175,66 @@ int RunHeadless(const Options& options) {
     Engine::Instance().Tick();
     clock.Advance(1.0 / 60.0);
   }
-  if (!options.screenshot.empty() && !renderer->SaveScreenshot(options.screenshot)) return 1;
-  return 0;
+  if (!Application::failure.empty()) return kExitCannotStart;
+  if (!options.screenshot.empty() && !renderer->SaveScreenshot(options.screenshot)) return kExitCannotRun;
+  return kExitOk;
+}
+
+// Without a display SDL may still come up on a driver that shows nothing; the player would wait
+// in front of an empty screen.
+bool DisplayAvailable(std::string& problem) {
+  const char* driver = SDL_GetCurrentVideoDriver();
+  std::string name = driver ? driver : "";
+  if (std::getenv("SDL_VIDEODRIVER")) return true;  // asked for by name
+  if (name == "x11" || name == "wayland" || name == "cocoa" || name == "windows") return true;
+  problem = name.empty() ? "no video driver" : "only the \"" + name + "\" video driver, which shows nothing";
+  return false;
+}
+
+// The largest window at the screen's aspect that fits the usable area of the display (the part
+// the task bar and panels leave), at most the half-size phone window.
+void FirstWindowSize(int& width, int& height) {
+  height = 960;
+  width = height * Screen::width / Screen::height;
+  SDL_Rect usable{};
+  if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= 0) return;
+  constexpr int kTitleBar = 40;  // the window manager's frame is drawn outside the window
+  double fit = std::min(1.0, std::min(static_cast<double>(usable.w) / width,
+                                      static_cast<double>(usable.h - kTitleBar) / height));
+  width = std::max(1, static_cast<int>(width * fit));
+  height = std::max(1, static_cast<int>(height * fit));
+}
+
+bool WindowShown(SDL_Window* window) {
+  return (SDL_GetWindowFlags(window) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) == 0;
+}
+
+void ShowFailure(SDL_Window* window) {
+  std::string text = Application::failure + "\n\nThe game cannot start.";
+  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, Application::productName.c_str(), text.c_str(), window);
 }
 
 int RunWindow(const Options& options) {
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-    Log::Error("cannot open a window: {}", SDL_GetError());
-    return 1;
+    Log::Error("cannot open a window: {}; run with --headless to play without one", SDL_GetError());
+    return kExitCannotRun;
   }
-  auto renderer = Renderer::CreateWindow(Application::productName, 540, 960, Screen::width, Screen::height);
+  if (std::string problem; !DisplayAvailable(problem)) {
+    Log::Error("cannot open a window: there is no display ({}); run with --headless to play without one", problem);
+    SDL_Quit();
+    return kExitCannotRun;
+  }
+  if (!Application::failure.empty()) {
+    ShowFailure(nullptr);
+    SDL_Quit();
+    return kExitCannotStart;
+  }
+  int windowWidth = 0, windowHeight = 0;
+  FirstWindowSize(windowWidth, windowHeight);
+  auto renderer = Renderer::CreateWindow(Application::productName, windowWidth, windowHeight, Screen::width, Screen::height);
   if (!renderer) {
     SDL_Quit();
-    return 1;
+    return kExitCannotRun;
   }
   // Headless runs stay on the silent recorder; the window plays through the sound device.
   AudioOutput::OpenDevice();
@@ -145,22 +242,69 @@ int RunWindow(const Options& options) {
   SdlInput input;
   Engine::Instance().AddHook(EnginePhase::Input, [&] { input.Poll(); });
   Engine::Instance().AddHook(EnginePhase::Input, [] { EventSystem::current().Process(); });
-  Engine::Instance().AddHook(EnginePhase::Render, [&] { renderer->RenderFrame(); });
+  SDL_Window* window = renderer->window();
+  Engine::Instance().AddHook(EnginePhase::Render, [&] {
+    if (WindowShown(window)) renderer->RenderFrame();
+  });
   int64_t limit = options.frames > 0 ? options.frames : 0;
   SystemClock clock;
+  bool paused = false;
   for (int64_t i = 0; !Application::quitRequested && (limit == 0 || i < limit); ++i) {
     double start = clock.Seconds();
     Engine::Instance().Tick();
     if (options.seconds > 0 && Time::unscaledTime >= options.seconds) break;
+    // Minimised or hidden: nothing is drawn and the loop sleeps on the event queue, waking a few
+    // times a second so that timers and the refill keep running by the clock. The music pauses
+    // as for any paused application.
+    bool shown = WindowShown(window);
+    if (shown == paused) {
+      paused = !shown;
+      Application::SendPause(paused);
+    }
+    if (paused) {
+      SDL_WaitEventTimeout(nullptr, kHiddenWakeMs);
+      continue;
+    }
     int fps = Application::targetFrameRate > 0 ? Application::targetFrameRate : 60;
     double wait = 1.0 / fps - (clock.Seconds() - start);
     if (wait > 0) SDL_Delay(static_cast<Uint32>(wait * 1000));
   }
-  int rc = !options.screenshot.empty() && !renderer->SaveScreenshot(options.screenshot) ? 1 : 0;
+  int rc = kExitOk;
+  if (!Application::failure.empty()) {
+    ShowFailure(window);
+    rc = kExitCannotStart;
+  } else if (!options.screenshot.empty() && !renderer->SaveScreenshot(options.screenshot)) {
+    rc = kExitCannotRun;
+  }
   renderer.reset();
   AudioOutput::UseSilent();  // closes the device before SDL goes
   SDL_Quit();
   return rc;
+}
+
+// "--frames abc" is told as such, not with the range of a double.
+CLI::Validator WholeNumber() {
+  return CLI::Validator(
+      [](std::string& text) -> std::string {
+        int64_t value = 0;
+        auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+        if (error != std::errc() || end != text.data() + text.size() || value < 0 || value > INT32_MAX)
+          return "\"" + text + "\" is not a whole number from 0 to " + std::to_string(INT32_MAX);
+        return {};
+      },
+      "N");
+}
+
+CLI::Validator Seconds() {
+  return CLI::Validator(
+      [](std::string& text) -> std::string {
+        double value = 0;
+        auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+        if (error != std::errc() || end != text.data() + text.size() || !(value >= 0) || value > 1e7)
+          return "\"" + text + "\" is not a number of seconds from 0 to 10000000";
+        return {};
+      },
+      "S");
 }
 
 }  // namespace
@@ -168,28 +312,60 @@ int RunWindow(const Options& options) {
 int main(int argc, char** argv) {
   Options options;
   CLI::App cli{"pegdrop: drop balls through the pegs into the prize boxes"};
+  cli.footer(kExitCodesHelp);
   cli.set_version_flag("--version", std::string("pegdrop ") + PEGDROP_VERSION);
   cli.add_flag("--headless", options.headless, "run without a window on the manual clock (1/60 s a frame)");
-  cli.add_option("--frames", options.frames, "stop after this many frames")->check(CLI::NonNegativeNumber);
-  cli.add_option("--seconds", options.seconds, "stop after this many seconds of play")->check(CLI::NonNegativeNumber);
-  cli.add_option("--script", options.script, "timed input events, one per line: SECONDS VERB ARGS")->check(CLI::ExistingFile);
+  cli.add_option("--frames", options.frames, "stop after this many frames")->check(WholeNumber());
+  cli.add_option("--seconds", options.seconds, "stop after this many seconds of play")->check(Seconds());
+  cli.add_option("--script", options.script, "timed input events, one per line: SECONDS VERB ARGS (with --headless)")
+      ->check(CLI::ExistingFile);
   cli.add_option("--seed", options.seed, "seed of the random generator");
-  cli.add_option("--data-dir", options.dataDir, "data folder (default: the per-user data folder)");
+  cli.add_option("--data-dir", options.dataDir,
+                 "data folder (default: the per-user data folder; headless runs: a fresh temporary folder)");
   cli.add_option("--size", options.size, "screen size WIDTHxHEIGHT in pixels")->capture_default_str();
   cli.add_option("--settings", options.settings, "JSON file whose keys override the shipped settings")->check(CLI::ExistingFile);
   cli.add_option("--assets", options.assets, "folder searched for resources before the shipped ones")->check(CLI::ExistingDirectory);
   cli.add_option("--screenshot", options.screenshot, "save the last frame as a PNG file");
   cli.add_flag("--dump-state", options.dumpState, "print the game state as JSON at the end");
-  CLI11_PARSE(cli, argc, argv);
+  try {
+    cli.parse(argc, argv);
+  } catch (const CLI::CallForHelp& e) {
+    return cli.exit(e);
+  } catch (const CLI::CallForVersion& e) {
+    return cli.exit(e);
+  } catch (const CLI::ParseError& e) {
+    std::cerr << "pegdrop: " << e.what() << "\nRun pegdrop --help for the options." << std::endl;
+    return kExitBadInput;
+  }
 
   Log::Init();
-  if (!Boot(options)) return 2;
-  SceneManager::Instance().LoadScene("Start");
-  int rc = options.headless ? RunHeadless(options) : RunWindow(options);
-  Prefs::Save();
-  if (options.dumpState) PrintDump();
+  if (!options.script.empty() && !options.headless) {
+    Log::Error("--script plays on the manual clock and needs --headless; a window takes its input from the player");
+    return kExitBadInput;
+  }
+  bool freshFolder = false;
+  if (options.headless && options.dataDir.empty()) {
+    options.dataDir = FreshDataFolder();
+    freshFolder = !options.dataDir.empty();
+    if (freshFolder)
+      Log::Info("headless run without --data-dir: the data folder is the fresh {}, removed at the end", options.dataDir);
+  }
+  int rc = Boot(options);
+  if (rc == kExitOk) {
+    SceneManager::Instance().LoadScene("Start");
+    rc = options.headless ? RunHeadless(options) : RunWindow(options);
+    Prefs::Save();
+    if (options.dumpState) PrintDump();
+  } else if (!options.headless && !Application::failure.empty() && SDL_Init(SDL_INIT_VIDEO) == 0) {
+    ShowFailure(nullptr);
+    SDL_Quit();
+  }
   // Tear the scenes down while the services their objects use are still alive.
   SceneManager::Instance().Reset();
   GameObject::FlushDestroyed();
+  if (freshFolder) {
+    std::error_code ec;
+    std::filesystem::remove_all(options.dataDir, ec);
+  }
   return rc;
 }

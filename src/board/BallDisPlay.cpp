@@ -1,6 +1,7 @@
 #include "board/BallDisPlay.h"
 
 #include <algorithm>
+#include <limits>
 #include <fmt/format.h>
 
 #include "board/CoinDisPlay.h"
@@ -38,6 +39,12 @@ std::shared_ptr<QvGame::FreeLineBallViewContext> BallDisPlay::OfflineOffer(int p
       });
 }
 
+int BallDisPlay::TimeAway(int64_t now, int64_t since) {
+  // Both are 32-bit stamps; their difference is not, so an absurd time answer cannot wrap it.
+  int64_t away = now - since;
+  return static_cast<int>(std::clamp<int64_t>(away, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
 std::string BallDisPlay::TimerText(int seconds) { return fmt::format("Next in {}s", seconds); }
 
 void BallDisPlay::Start() {
@@ -54,7 +61,7 @@ void BallDisPlay::Start() {
   // Read before the refresh below stores the time of this start.
   int offlineBalls = 0;
   if (platform::Prefs::HasKey(kGiveBallStartKey)) {
-    PassTime = QvGame::TimeManager::Instance().TimeStamp() - platform::Prefs::GetInt(kGiveBallStartKey);
+    PassTime = TimeAway(QvGame::TimeManager::Instance().TimeStamp(), platform::Prefs::GetInt(kGiveBallStartKey));
     offlineBalls = OfflineBalls(PassTime, getBallTimeLineInterval, ballMaxLineCount);
   }
   Refresh();
@@ -88,28 +95,37 @@ void BallDisPlay::Refresh() {
                            "the countdown keeps {} s", configured, getBallTimeInterval);
     }
   }
+  if (!RefillWillGive() && timerText) timerText->gameObject().SetActive(false);
   StartCountdown(getBallTimeInterval);
 }
 
+bool BallDisPlay::RefillWillGive() const {
+  int balls = profile->DragBallCount();
+  if (balls >= ballMaxCount) return false;
+  // Without cash-out features the refill only ever lifts the stock to 50.
+  return CoinDisPlay::HaveCashOut() || balls < kFreeRefillCount;
+}
+
 void BallDisPlay::StartCountdown(int length) {
-  if (!isCanGetBall || profile->DragBallCount() >= ballMaxCount) return;
+  if (!isCanGetBall || !RefillWillGive()) return;
   StartCoroutine(Countdown(length));
 }
 
 platform::Coroutine BallDisPlay::Countdown(int length) {
   isCanGetBall = false;
   if (timerText) timerText->gameObject().SetActive(true);
-  while (true) {
+  // A stock raised meanwhile (bought, given) ends the countdown: it would give nothing.
+  while (RefillWillGive()) {
     // Real time: the refill goes on while a view holds the board still.
-    for (int left = length; left > 0; --left) {
+    for (int left = length; left > 0 && RefillWillGive(); --left) {
       ShowTimer(left);
       co_await platform::WaitForSecondsRealtime(1.0);
     }
+    if (!RefillWillGive()) break;
     ShowTimer(0);
     int balls = profile->DragBallCount();
     // Without cash-out features the stock is filled up to 50, never lowered to it.
     profile->SetDragBallCount(CoinDisPlay::HaveCashOut() ? balls + 1 : std::max(balls, kFreeRefillCount));
-    if (profile->DragBallCount() >= ballMaxCount) break;
     length = getBallTimeInterval;
   }
   if (timerText) timerText->gameObject().SetActive(false);

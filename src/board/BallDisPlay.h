@@ -2,6 +2,7 @@
 // The ball counter of the game window, and the ball supply behind it: a countdown that refills
 // balls while the stock is below its maximum, and at the start of the game scene the offer of the
 // balls gathered while the player was away.
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -42,6 +43,8 @@ class BallDisPlay final : public platform::Behaviour {
   // enough. finishCallBack receives the number of balls to give.
   static std::shared_ptr<QvGame::FreeLineBallViewContext> OfflineOffer(int passTime, int balls,
                                                                        std::function<void(int)> giveBalls);
+  // Seconds between two trusted time stamps, clamped to the int range.
+  static int TimeAway(int64_t now, int64_t since);
   // "Next in 10s".
   static std::string TimerText(int seconds);
 
@@ -53,6 +56,8 @@ class BallDisPlay final : public platform::Behaviour {
 
  private:
   void Refresh();
+  // A countdown that ends now would raise the stock.
+  bool RefillWillGive() const;
   void StartCountdown(int length);
   platform::Coroutine Countdown(int length);
   void ShowTimer(int seconds);

@@ -8,6 +8,7 @@
 #include "data/GameData.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/FieldVisitor.h"
+#include "services/RateManager.h"
 
 using QvGame::QvEventManager;
 using QvGame::QvEventType;
@@ -38,7 +39,7 @@ void DollarsDisPlay::OnDisable() {
 
 void DollarsDisPlay::OnDollarChange(const QvGame::EventArgs*) {
   Show();
-  if (tryPushRateView) tryPushRateView();
+  RateManager::Instance().TryPushRateView();
 }
 
 void DollarsDisPlay::Show() {

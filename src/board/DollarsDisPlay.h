@@ -2,7 +2,6 @@
 // The dollar counter of the game window: the balance in its shortest form, refreshed on every
 // dollar change, which is also when the rating prompt may be offered. Pressed in cash-out mode it
 // opens the cash-out view.
-#include <functional>
 #include <string>
 
 #include "core/QvEventHandler.h"
@@ -18,10 +17,6 @@ class DollarsDisPlay final : public platform::Behaviour {
   platform::Ref<platform::Text> dollarsText;
   Profile* profile = nullptr;
   platform::Ref<platform::Button> btn;
-
-  // The rating manager's offer of the rating view at dollar milestones, installed by the rating
-  // manager when it starts; nothing is offered before.
-  static inline std::function<void()> tryPushRateView;
 
   // Rounded to cents (ties to even) without trailing zeros or currency sign: 1.2, 0.03, 5.
   static std::string FormatDollars(float dollar);

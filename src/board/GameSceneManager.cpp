@@ -125,7 +125,7 @@ void GameSceneManager::TryDrop() {
   BoardSound::Vibrate(QvGame::VibrateLevel::Light);
   if (ballController) ballController->DropCoinBall(point.x);
   profile->SetDragBallCount(profile->DragBallCount() - 1);
-  platform::Log::Info("drop at x {:.2f}: {} balls left", point.x, profile->DragBallCount());
+  platform::Log::Debug("drop at x {:.2f}: {} balls left", point.x, profile->DragBallCount());
 }
 
 int GameSceneManager::GetMzIDByData() {
@@ -143,6 +143,11 @@ int GameSceneManager::GetMzIDByData() {
 void GameSceneManager::StartSpin(bool isJudgeBox) {
   if (!boxController || !wheelController) return;
   if (isJudgeBox && !boxController->IsCanSpin()) return;
+  if (wheelTurning) {
+    platform::Log::Debug("a spin was asked for while the wheel turns; refused");
+    return;
+  }
+  wheelTurning = true;
   boxController->LetAllboxSpineStop();
   int cell = GetMzIDByData();
   BoardSound::PlayTone("lunpan");
@@ -153,6 +158,7 @@ void GameSceneManager::StartSpin(bool isJudgeBox) {
   platform::Ref<GameSceneManager> self(this);
   auto rollOver = [self, cell] {
     if (!self) return;
+    self->wheelTurning = false;
     self->SpineFinish(cell);
     if (self->boxController) self->boxController->ArrowParticalClose();
   };

@@ -47,7 +47,10 @@ class GameSceneManager final : public platform::Behaviour {
   bool ballToneIsCanPlay = true;
   float ballToneTimer = kToneRearm;
 
+  // Refused while the wheel turns: a second rotation would stack on the first and carry out two
+  // outcomes.
   void StartSpin(bool isJudgeBox);
+  bool WheelTurning() const { return wheelTurning; }
   void SpineFinish(int mzid);
   int GetMzIDByData();
 
@@ -65,6 +68,8 @@ class GameSceneManager final : public platform::Behaviour {
   void Play777();
   void PlayShower(int type, int count);
   void FinishPrize();
+
+  bool wheelTurning = false;
 
   static inline platform::Ref<GameSceneManager> instance;
 };

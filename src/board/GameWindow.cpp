@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "board/Balance.h"
 #include "board/BoardBcontroller.h"
 #include "board/BoardSound.h"
 #include "board/BoxController.h"
@@ -236,11 +237,11 @@ platform::Coroutine GameWindow::FlyPayout(bool dollars, float amount, glm::vec2 
 void GameWindow::Credit(bool dollars, float amount) {
   Profile& profile = GameData::Instance().profileList.at(0);
   if (dollars) {
-    profile.SetDollar(profile.Dollar() + amount);
-    platform::Log::Info("credit {} dollars: balance {}", DollarsDisPlay::FormatDollars(amount), profile.Dollar());
+    profile.SetDollar(Balance::AddCents(profile.Dollar(), Balance::Cents(amount)));
+    platform::Log::Debug("credit {} dollars: balance {}", DollarsDisPlay::FormatDollars(amount), profile.Dollar());
   } else {
-    profile.SetCoin(profile.Coin() + static_cast<int>(amount));
-    platform::Log::Info("credit {} coins: balance {}", static_cast<int>(amount), profile.Coin());
+    profile.SetCoin(Balance::AddCoins(profile.Coin(), static_cast<int64_t>(amount)));
+    platform::Log::Debug("credit {} coins: balance {}", static_cast<int>(amount), profile.Coin());
   }
   BoardSound::PlayTone(kAddCoinSound);
 }

@@ -10,10 +10,12 @@
 #include "data/TimeManager.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Log.h"
 #include "platform/engine/Prefs.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/StateDump.h"
 #include "platform/input/Input.h"
+#include "services/LocalNotification.h"
 #include "services/NetManager.h"
 #include "views/SimpleDialogView.h"
 
@@ -44,8 +46,15 @@ void QvGameFramework::Init(std::function<void()> finishCallback) {
 }
 
 platform::Coroutine QvGameFramework::StartUpSequence(std::function<void()> finishCallback) {
-  // Step one: tables and records, the configuration asset, the trusted time.
-  GameData::Instance().Init();
+  // Step one: tables and records, the configuration asset, the trusted time. Without its tables
+  // the game cannot start at all.
+  try {
+    GameData::Instance().Init();
+  } catch (const std::exception& e) {
+    platform::Log::Error("start-up stopped: {}", e.what());
+    platform::Application::Fail(e.what());
+    co_return;
+  }
   if (QvGameData* data = QvGameData::Instance()) data->Init();
   co_await TimeManager::Instance().Init();
 
@@ -54,6 +63,7 @@ platform::Coroutine QvGameFramework::StartUpSequence(std::function<void()> finis
   gameObject().AddComponent<AudioManager>();
   // The table downloads of step one may have added it already.
   if (!gameObject().GetComponent<NetManager>()) gameObject().AddComponent<NetManager>();
+  gameObject().AddComponent<LocalNotification>();
   KwLocalization::Init();
   if (finishCallback) finishCallback();
 }

@@ -10,17 +10,34 @@
 #include "data/TablePackage.h"
 #include "data/Utility.h"
 #include "platform/engine/Application.h"
+#include "platform/engine/Log.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/StateDump.h"
 #include "services/NetManager.h"
 
 namespace {
 
+constexpr int kOverrideTableCount = 6;
+
+// The downloads of one start report together: an unreachable table server is one line, not six.
+struct OverrideRound {
+  std::string baseUrl;
+  int pending = 0;
+  int failed = 0;
+};
+
 template <class Manager>
-void StartOverride(const std::string& baseUrl, const char* table) {
+void StartOverride(const std::shared_ptr<OverrideRound>& round, const char* table) {
   auto& host = QvGame::QvGameFramework::Instance();
   host.StartCoroutine(NetManager::Instance().ReadJsonData(
-      baseUrl + table + ".json", [](const std::optional<std::string>& body) { Manager::DeserializeObject(body); }));
+      round->baseUrl + table + ".json", [round](const std::optional<std::string>& body) {
+        Manager::DeserializeObject(body);
+        if (!body) ++round->failed;
+        if (--round->pending == 0 && round->failed > 0)
+          platform::Log::Warning("table server {}: {} of {} table downloads failed; those tables keep their "
+                                 "package and record values",
+                                 round->baseUrl, round->failed, kOverrideTableCount);
+      }));
 }
 
 }  // namespace
@@ -86,13 +103,15 @@ void GameData::Init() {
 }
 
 void GameData::StartRemoteOverrides() {
-  const std::string& base = globalConfigDataList[0].serverTableUrl;
-  StartOverride<GiftOnShopDataManager>(base, "GiftOnShopData");
-  StartOverride<GlobalConfigDataManager>(base, "GlobalConfigData");
-  StartOverride<NotificationDataManager>(base, "NotificationData");
-  StartOverride<ReleaseDataManager>(base, "ReleaseData");
-  StartOverride<SlotDataManager>(base, "SlotData");
-  StartOverride<WheelDataManager>(base, "WheelData");
+  auto round = std::make_shared<OverrideRound>();
+  round->baseUrl = globalConfigDataList[0].serverTableUrl;
+  round->pending = kOverrideTableCount;
+  StartOverride<GiftOnShopDataManager>(round, "GiftOnShopData");
+  StartOverride<GlobalConfigDataManager>(round, "GlobalConfigData");
+  StartOverride<NotificationDataManager>(round, "NotificationData");
+  StartOverride<ReleaseDataManager>(round, "ReleaseData");
+  StartOverride<SlotDataManager>(round, "SlotData");
+  StartOverride<WheelDataManager>(round, "WheelData");
 }
 
 std::string GameData::ReadStorageJson() {

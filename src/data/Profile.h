@@ -2,6 +2,7 @@
 // The player's record: balances, ball stock, gift-card progress, adverts watched and identity.
 // The game uses the first row of the profile table. Every save counts in version; assigning the
 // coins, dollars, balls or cards announces the change on the event bus.
+#include <cstdint>
 #include <string>
 
 #include "data/StoredRecord.h"
@@ -81,8 +82,8 @@ class Profile : public StoredRecord<Profile> {
 
  private:
   friend StoredRecord<Profile>;
-  // The record file carries the count of its own saves.
-  void OnSave() { ++stored.version; }
+  // The record file carries the count of its own saves; past the int range it wraps round.
+  void OnSave() { stored.version = static_cast<int>(static_cast<uint32_t>(stored.version) + 1u); }
   void Changed(const char* name, const nlohmann::json& old);
 
   Stored stored;

@@ -17,7 +17,7 @@ std::string_view DropPlus(std::string_view s) {
 }  // namespace
 
 std::string CellProblem::Describe() const {
-  std::string text = "column " + std::to_string(column) + " (" + columnName + "): expected " + expected;
+  std::string text = "column " + std::to_string(column + 1) + " (" + columnName + "): expected " + expected;
   if (!detail.empty()) text += ", " + detail;
   text += ", found \"" + cell + "\"";
   return text;

@@ -11,7 +11,7 @@
 struct CellProblem {
   std::string table;       // record class name
   int row = 0;             // line number in the section, from 1
-  int column = 0;          // cell index, from 0 (the id)
+  int column = 0;          // cell index, from 0 (the id); messages count from 1, as spreadsheets do
   std::string columnName;
   std::string expected;    // "text", "integer", "decimal", "integer array"
   std::string cell;        // the cell text as found

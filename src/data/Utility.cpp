@@ -35,6 +35,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransformUtility.h"
 #include "platform/ui/Text.h"
+#include "services/RateManager.h"
 
 namespace QvGame {
 namespace {
@@ -486,7 +487,7 @@ void Utility::RateUs() {
   SetAllowRate(false);
 }
 
-void Utility::SetAllowRate(bool allow) { platform::Prefs::SetInt(kAllowRateKey, allow ? 1 : 0); }
+void Utility::SetAllowRate(bool allow) { RateManager::Instance().SetAllowRate(allow); }
 
 void Utility::SendEmail() {
   const QvGameData* data = QvGameData::Instance();

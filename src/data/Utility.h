@@ -33,8 +33,6 @@ class Utility {
 
   static constexpr const char* kDataKeySetting = "dataKey";
   static constexpr const char* kStoreDetailsUrlSetting = "storeDetailsUrl";
-  // Preference that the rating prompt reads: 0 once the player has been sent to the store.
-  static constexpr const char* kAllowRateKey = "allow_rate";
   static constexpr const char* kMaskName = "mask";
   static constexpr const char* kLockLoadingPath = "Prefab/lock_loading";
   static constexpr const char* kButtonClickTone = "button_click";

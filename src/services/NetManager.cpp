@@ -142,7 +142,7 @@ platform::Coroutine NetManager::ReadJsonData(std::string url,
   std::optional<std::string> body;
   if (request->result() == platform::HttpRequest::Result::Success)
     body = request->text();
-  else
-    platform::Log::Warning("GET {} failed: {}", url, request->error());
+  else  // the caller sums failures up in one line
+    platform::Log::Debug("GET {} failed: {}", url, request->error());
   if (callback) callback(body);
 }

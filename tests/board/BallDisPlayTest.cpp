@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "board/BallDisPlay.h"
 #include "board/CoinDisPlay.h"
 #include "data/GameData.h"
@@ -36,6 +38,14 @@ TEST(BallDisPlayRulesTest, OfferComesAfterAnHourAwayAndDoublesForAnAdvert) {
   EXPECT_EQ(given, 20);
   offer->finishCallBack(false);
   EXPECT_EQ(given, 10);
+}
+
+TEST(BallDisPlayRulesTest, TimeAwayNeverWraps) {
+  constexpr int64_t kMax = std::numeric_limits<int32_t>::max(), kMin = std::numeric_limits<int32_t>::min();
+  EXPECT_EQ(BallDisPlay::TimeAway(1000, 400), 600);
+  EXPECT_EQ(BallDisPlay::TimeAway(kMax, kMin), std::numeric_limits<int>::max());
+  EXPECT_EQ(BallDisPlay::TimeAway(kMin, kMax), std::numeric_limits<int>::min());
+  EXPECT_EQ(BallDisPlay::OfflineBalls(BallDisPlay::TimeAway(kMax, kMin), 600, 10), 10);
 }
 
 TEST(BallDisPlayRulesTest, TimerText) { EXPECT_EQ(BallDisPlay::TimerText(10), "Next in 10s"); }
@@ -122,6 +132,42 @@ TEST_F(BallDisPlayTest, WithCashOutOneBallPerConfiguredIntervalUpToTheMaximum) {
   EXPECT_FALSE(TimerShown());
   StepSeconds(6.0);
   EXPECT_EQ(profile().DragBallCount(), 50);
+}
+
+// Without cash-out features the refill only lifts the stock to 50: above that, whatever the
+// maximum, no countdown may promise a ball.
+TEST_F(BallDisPlayTest, WithoutCashOutTheCountdownShowsOnlyBelow50) {
+  global().SetDragBallCountMax(100);
+  struct Case { int start; bool shown; int after; };
+  for (Case c : {Case{70, false, 70}, Case{50, false, 50}, Case{49, true, 50}, Case{3, true, 50}}) {
+    SCOPED_TRACE(c.start);
+    profile().SetDragBallCount(c.start);
+    BallDisPlay* counter = Make();
+    EXPECT_EQ(TimerShown(), c.shown);
+    StepSeconds(10.1);
+    EXPECT_EQ(profile().DragBallCount(), c.after);
+    EXPECT_FALSE(TimerShown());
+    StepSeconds(20);
+    EXPECT_EQ(profile().DragBallCount(), c.after);
+    EXPECT_FALSE(TimerShown());
+    platform::Object::Destroy(counter->gameObject());
+    Step();
+  }
+}
+
+TEST_F(BallDisPlayTest, AStockRaisedAbove50EndsARunningCountdown) {
+  global().SetDragBallCountMax(100);
+  profile().SetDragBallCount(40);
+  Make();
+  EXPECT_TRUE(TimerShown());
+  StepSeconds(3);
+  profile().SetDragBallCount(80);  // bought
+  EXPECT_FALSE(TimerShown());
+  StepSeconds(10);
+  EXPECT_EQ(profile().DragBallCount(), 80);
+  profile().SetDragBallCount(45);  // a later fall below 50 starts a fresh countdown
+  EXPECT_TRUE(TimerShown());
+  EXPECT_EQ(timer->text, "Next in 10s");
 }
 
 TEST_F(BallDisPlayTest, FullStockRunsNoCountdownUntilABallIsDropped) {

@@ -4,6 +4,7 @@
 // no ball on the board.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 
 #include "support/BoardFixture.h"
@@ -71,6 +72,24 @@ TEST_F(BoxItemTest, ABallPaysTheMultiplierWhenItsFlightArrivesAndTheBoxDrawsAnot
   }
 }
 
+// A payout that would pass the int range keeps the largest balance; a cent credit lands on the
+// cent, so the record file holds 9.78 and not 9.780001.
+TEST_F(BoxItemTest, PayoutsNeitherWrapTheCoinsNorDriftTheDollars) {
+  BoxItem& box = Box(2);
+  box.bs = 200;
+  profile().SetCoin(2147483640);
+  PlaceBall(BallController::kCoinBall, {box.transform().position().x, box.transform().position().y + 0.7f});
+  StepSeconds(4.5);
+  EXPECT_EQ(profile().Coin(), std::numeric_limits<int>::max());
+
+  box.bs = 1;
+  profile().SetDollar(9.77f);
+  PlaceBall(BallController::kDollarBall, {box.transform().position().x, box.transform().position().y + 0.7f});
+  StepSeconds(4.5);
+  EXPECT_EQ(profile().Dollar(), 9.78f);
+  EXPECT_EQ(profile().StoredJson().at("dollar").dump(), "9.78");
+}
+
 TEST_F(BoxItemTest, ABallTouchingTwoBoxesInOneStepPaysOnce) {
   LogCapture log;
   BoxItem& left = Box(2);
@@ -102,6 +121,23 @@ TEST_F(BoxItemTest, TheNinthLitBoxStartsExactlyOneSpin) {
   PlaceBall(BallController::kCoinBall, {at.x, at.y + 0.7f});
   Step(30);
   EXPECT_EQ(log.Count("wheel spins to cell"), 1);
+}
+
+// The spin-again offer calls StartSpin(false), which skips the box test: the turning wheel itself
+// must refuse it, or two rotations stack and two outcomes are carried out.
+TEST_F(BoxItemTest, ASpinAskedForWhileTheWheelTurnsIsRefused) {
+  LogCapture log;
+  LightAllBoxes();
+  ASSERT_TRUE(scene().WheelTurning());
+  StepSeconds(1);
+  scene().StartSpin(false);
+  scene().StartSpin(true);
+  StepSeconds(15);
+  EXPECT_EQ(log.Count("wheel spins to cell"), 1);
+  EXPECT_EQ(log.Count("wheel stopped on cell"), 1);
+  EXPECT_FALSE(scene().WheelTurning());
+  scene().StartSpin(false);  // once it stood still a spin may start again
+  EXPECT_EQ(log.Count("wheel spins to cell"), 2);
 }
 
 TEST_F(BoxItemTest, TheFirstSpinsRoundOf777LeavesNoBallOnTheBoard) {

@@ -5,9 +5,13 @@
 #include "board/CardDisPlay.h"
 #include "board/CoinDisPlay.h"
 #include "board/DollarsDisPlay.h"
+#include "core/ContextManager.h"
+#include "core/UIManager.h"
+#include "core/contexts/RateViewContext.h"
 #include "data/GameData.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Text.h"
+#include "services/RateManager.h"
 #include "support/EngineFixture.h"
 
 namespace {
@@ -34,8 +38,12 @@ class CountersTest : public testing_support::EngineFixture {
     EngineFixture::SetUp();
     GameData::Instance().profileList.emplace_back();
     profile().SetCoin(100);
+    RateManager::Instance() = RateManager();
+    platform::GameObject::Create("Canvas", nullptr, true)->set_tag(QvGame::UIManager::kRootTag);
+    QvGame::UIManager::Instance().Init();
   }
   void TearDown() override {
+    QvGame::ContextManager::Instance().Clear();
     GameData::Instance().profileList.clear();
     EngineFixture::TearDown();
   }
@@ -96,23 +104,26 @@ TEST_F(CountersTest, DollarAndCardCountersFollowTheirEventsWhileEnabled) {
   DollarsDisPlay* dollarCounter = Make(&DollarsDisPlay::dollarsText, dollars);
   CardDisPlay* cardCounter = Make(&CardDisPlay::count, cards);
   Step();  // Start
-  int rateOffers = 0;
-  DollarsDisPlay::tryPushRateView = [&] { ++rateOffers; };
+  auto& views = QvGame::ContextManager::Instance();
   profile().SetDollar(0.03f);
   profile().SetAmazonCard(7);
   EXPECT_EQ(dollars->text, "0.03");
-  EXPECT_EQ(rateOffers, 1);  // asked at every dollar change
+  EXPECT_EQ(views.Count(), 0u);
+  profile().SetDollar(20.5f);  // the rating prompt is asked at every dollar change
+  EXPECT_EQ(dollars->text, "20.5");
+  ASSERT_EQ(views.Count(), 1u);
+  EXPECT_TRUE(std::dynamic_pointer_cast<QvGame::RateViewContext>(views.PeekOrNull()));
+  views.Clear();
   EXPECT_EQ(cards->text, "7");
   dollarCounter->gameObject().SetActive(false);
   cardCounter->gameObject().SetActive(false);
   profile().SetDollar(1.2f);
   profile().SetAmazonCard(8);
-  EXPECT_EQ(dollars->text, "0.03");
+  EXPECT_EQ(dollars->text, "20.5");
   EXPECT_EQ(cards->text, "7");
   dollarCounter->gameObject().SetActive(true);  // enabling shows the balance again
   EXPECT_EQ(dollars->text, "1.2");
-  EXPECT_EQ(rateOffers, 1);
-  DollarsDisPlay::tryPushRateView = nullptr;
+  EXPECT_EQ(views.Count(), 0u);
 }
 
 }  // namespace

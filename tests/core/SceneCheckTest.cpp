@@ -38,7 +38,7 @@ namespace {
 const std::set<std::string> kKnownMissingViews = {
     "View/AdsLoadingView", "View/AnBoxLightView", "View/ClearObstacleView", "View/FortuneCardView",
     "View/FreeLineBallView", "View/GetBallView", "View/LotteryView", "View/NoAdsTipsView",
-    "View/OopView", "View/RateView", "View/ThrowingEggView",
+    "View/OopView", "View/ThrowingEggView",
 };
 
 std::vector<std::string> ContextPaths() {

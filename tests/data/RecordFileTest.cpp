@@ -100,7 +100,7 @@ TEST_F(RecordFileTest, AMalformedPackageStopsTheStartNamingSectionRowColumnAndCe
     g.Init();
     FAIL() << "a malformed package was read";
   } catch (const std::exception& e) {
-    EXPECT_STREQ(e.what(), "table package section 12 (Profile), row 1, column 6 (coin): expected integer, found \"lots\"");
+    EXPECT_STREQ(e.what(), "table package section 12 (Profile), row 1, column 7 (coin): expected integer, found \"lots\"");
   }
 
   sections["Profile"] = "";

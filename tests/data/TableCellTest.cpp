@@ -74,8 +74,8 @@ TEST(TableCellTest, MalformedCellsAreAllReportedWithTheirPlace) {
   ASSERT_EQ(problems.size(), 3u);
   EXPECT_EQ(problems[0].row, 2);
   EXPECT_EQ(problems[0].column, 2);
-  EXPECT_EQ(problems[0].Describe(), "column 2 (type): expected integer, found \"x\"");
-  EXPECT_EQ(problems[1].Describe(), "column 4 (chance): expected integer, found \"1.5\"");
+  EXPECT_EQ(problems[0].Describe(), "column 3 (type): expected integer, found \"x\"");
+  EXPECT_EQ(problems[1].Describe(), "column 5 (chance): expected integer, found \"1.5\"");
   EXPECT_EQ(problems[2].row, 3);
   EXPECT_EQ(problems[2].column, 6);
   EXPECT_EQ(problems[2].columnName, "detail");
@@ -97,7 +97,7 @@ TEST(TableCellTest, TableErrorNamesTheSection) {
     FAIL() << "a malformed section was read";
   } catch (const TableError& e) {
     EXPECT_STREQ(e.what(),
-                 "table package section 15 (WheelData), row 1, column 4 (chance): expected integer, found \"many\"");
+                 "table package section 15 (WheelData), row 1, column 5 (chance): expected integer, found \"many\"");
   }
 }
 

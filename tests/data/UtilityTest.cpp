@@ -1,4 +1,5 @@
 #include "data/Utility.h"
+#include "services/RateManager.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -418,7 +419,7 @@ TEST_F(UtilityEngineTest, SetLayerIdAndIsDestroyed) {
 }
 
 TEST_F(UtilityEngineTest, StoreMailAndPageAddresses) {
-  platform::Prefs::SetInt(Utility::kAllowRateKey, 1);
+  platform::Prefs::SetInt(RateManager::kAllowRateKey, 1);
   Utility::RateUs();
   Utility::SendEmail();
   Utility::PrivacyPolicy();
@@ -432,7 +433,7 @@ TEST_F(UtilityEngineTest, StoreMailAndPageAddresses) {
                             "&body=To%20the%20developer%20team%21",
                         config.policyAddress, config.termAddress, config.facebookMainPage}));
   EXPECT_EQ(opened[0], "https://play.google.com/store/apps/details?id=com.pegdrop.game");
-  EXPECT_EQ(platform::Prefs::GetInt(Utility::kAllowRateKey, 1), 0);
+  EXPECT_EQ(platform::Prefs::GetInt(RateManager::kAllowRateKey, 1), 0);
 }
 
 TEST_F(UtilityEngineTest, MissingAddressesAreLoggedAndNothingOpens) {

@@ -10,7 +10,7 @@ dir=$(mktemp -d)
 trap 'rm -rf "$dir"' EXIT
 play() {
   mkdir -p "$dir/$1"
-  "$pegdrop" --headless --seed 1 --size 1080x1920 --settings "$here/loopback_settings.json" \
+  SPDLOG_LEVEL=debug "$pegdrop" --headless --seed 1 --size 1080x1920 --settings "$here/loopback_settings.json" \
     --script "$here/board_play.script" --data-dir "$dir/$1" >"$dir/$1.txt" 2>&1
 }
 play first

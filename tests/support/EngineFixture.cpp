@@ -84,16 +84,24 @@ class CaptureSink final : public spdlog::sinks::base_sink<std::mutex> {
   void flush_() override {}
 };
 std::shared_ptr<CaptureSink> activeSink;
+spdlog::level::level_enum levelBeforeCapture = spdlog::level::info;
 }  // namespace
 
+// Debug lines (drops, credits) are captured too; the console keeps the level it had.
 LogCapture::LogCapture() {
+  auto& logger = *spdlog::default_logger();
+  levelBeforeCapture = logger.level();
+  for (auto& sink : logger.sinks()) sink->set_level(levelBeforeCapture);
   activeSink = std::make_shared<CaptureSink>();
-  spdlog::default_logger()->sinks().push_back(activeSink);
+  activeSink->set_level(spdlog::level::debug);
+  logger.sinks().push_back(activeSink);
+  logger.set_level(std::min(levelBeforeCapture, spdlog::level::debug));
 }
 
 LogCapture::~LogCapture() {
-  auto& sinks = spdlog::default_logger()->sinks();
-  std::erase(sinks, std::static_pointer_cast<spdlog::sinks::sink>(activeSink));
+  auto& logger = *spdlog::default_logger();
+  std::erase(logger.sinks(), std::static_pointer_cast<spdlog::sinks::sink>(activeSink));
+  logger.set_level(levelBeforeCapture);
   activeSink.reset();
 }
 

@@ -16,6 +16,11 @@ std::optional<SourceTable> SourceTable::Read(const std::filesystem::path& folder
     platform::Log::Error("{}: cannot be read", source.file.string());
     return std::nullopt;
   }
+  constexpr std::string_view kBom = "\xEF\xBB\xBF";
+  if (text->starts_with(kBom)) {
+    source.byteOrderMark = true;
+    text->erase(0, kBom.size());
+  }
   size_t end = text->find('\n');
   std::string header = text->substr(0, end);
   if (!header.empty() && header.back() == '\r') header.pop_back();

@@ -10,6 +10,7 @@ struct SourceTable {
   std::filesystem::path file;
   std::vector<std::string> header;
   std::string section;  // the lines after the header, without the last line feed
+  bool byteOrderMark = false;  // the file began with a UTF-8 byte-order mark (not kept in header)
 
   static std::filesystem::path FileOf(const std::filesystem::path& folder, const std::string& table);
   // Null when the file cannot be read (logged).

@@ -42,6 +42,7 @@ void TableCheck::LoadTable(std::vector<R>& list) {
   if (source->header != expected)
     problems_.push_back(source->file.string() + ":1: the header line should name the columns \"" + Join(expected) +
                         "\", it is \"" + Join(source->header) + "\"");
+  CheckSourceLines(table, expected, source->section, source->byteOrderMark);
   std::vector<CellProblem> cellProblems;
   list = TableReader<R>::Parse(source->section, cellProblems);
   for (const CellProblem& p : cellProblems) Problem(table, p.row, p.Describe());
@@ -52,6 +53,37 @@ void TableCheck::LoadTable(std::vector<R>& list) {
     ++line;
     if (!StringUtil::Trim(piece).empty()) lines.push_back(line);
   }
+}
+
+void TableCheck::CheckSourceLines(const std::string& table, const std::vector<std::string>& header,
+                                  const std::string& section, bool byteOrderMark) {
+  if (byteOrderMark)
+    problems_.push_back(SourceTable::FileOf(folder_, table).string() +
+                        ":1: starts with a UTF-8 byte-order mark; save the file as UTF-8 without it");
+  int line = 0;
+  for (std::string_view piece : StringUtil::Split(section, '\n')) {
+    ++line;
+    if (!piece.empty() && piece.back() == '\r') piece.remove_suffix(1);
+    if (StringUtil::Trim(piece).empty()) continue;
+    if (piece.find("\xEF\xBB\xBF") != std::string_view::npos)
+      Problem(table, line, "holds a UTF-8 byte-order mark (U+FEFF) inside the line");
+    std::vector<std::string> cells = TableRow::SplitCells(piece);
+    size_t columns = header.size();
+    if (cells.size() > 1 && cells.back().empty()) {
+      size_t at = cells.size();
+      Problem(table, line, "column " + std::to_string(at) +
+                               (at <= columns ? " (" + header[at - 1] + ")" : std::string()) +
+                               " is an empty last cell; the game drops it, so the row falls one cell short");
+    }
+    if (cells.size() > columns)
+      Problem(table, line, "has " + std::to_string(cells.size()) + " cells; the header names " + std::to_string(columns) +
+                               " columns, so column " + std::to_string(columns + 1) + " and after are past the header");
+  }
+}
+
+void TableCheck::NotNegative(const std::string& table, int sectionRow, const std::string& column, int value) {
+  if (value < 0)
+    Problem(table, sectionRow, column + " is " + std::to_string(value) + "; weights cannot be negative");
 }
 
 void TableCheck::Load() {
@@ -90,7 +122,7 @@ void TableCheck::CheckIds() {
   auto check = [this](const std::string& table, auto& list) {
     for (size_t i = 0; i < list.size(); ++i)
       if (!ValidFileNamePart(TableReader<std::decay_t<decltype(list[i])>>::IdText(list[i].id)))
-        Problem(table, rowLines_[table][i], "column 0 (id): \"" + list[i].id + "\" cannot be part of a file name");
+        Problem(table, rowLines_[table][i], "column 1 (id): \"" + list[i].id + "\" cannot be part of a file name");
   };
   check("ClaimTimerData", rows_.claimTimerDataList);
   check("FruitData", rows_.fruitDataList);
@@ -150,10 +182,11 @@ void TableCheck::CheckWheel() {
   std::set<int> cells;
   for (size_t i = 0; i < list.size(); ++i) {
     alwaysEligible = alwaysEligible || (list[i].Type() == 2 && list[i].Chance() > 0);
+    NotNegative("WheelData", rowLines_["WheelData"][i], "chance", list[i].Chance());
     auto cell = TableRow::ParseInt(list[i].id);
     if (!cell || *cell < 0 || *cell >= kWheelCells)
       Problem("WheelData", rowLines_["WheelData"][i],
-              "column 0 (id): \"" + list[i].id + "\" is not a wheel cell number from 0 to 11");
+              "column 1 (id): \"" + list[i].id + "\" is not a wheel cell number from 0 to 11");
     else
       cells.insert(*cell);
   }
@@ -164,6 +197,8 @@ void TableCheck::CheckWheel() {
 
 void TableCheck::CheckRelease() {
   int rows = static_cast<int>(rows_.releaseDataList.size());
+  for (int i = 0; i < rows; ++i)
+    NotNegative("ReleaseData", rowLines_["ReleaseData"][i], "chance7", rows_.releaseDataList[i].Chance7());
   if (rows < kMinReleaseRows)
     Problem("ReleaseData", 0, "has " + std::to_string(rows) + " rows; row i serves a player who watched i adverts, so " +
                                   "it needs at least " + std::to_string(kMinReleaseRows));
@@ -175,8 +210,12 @@ void TableCheck::CheckSlots() {
     SlotData& s = rows_.slotDataList[i];
     coin = coin || s.StartChanceCoin() > 0;
     dollar = dollar || s.StartChanceDollar() > 0;
-    if (s.multiple <= 0)
-      Problem("SlotData", rowLines_["SlotData"][i], "multiple " + std::to_string(s.multiple) + " must be positive");
+    int line = rowLines_["SlotData"][i];
+    if (s.multiple <= 0) Problem("SlotData", line, "multiple " + std::to_string(s.multiple) + " must be positive");
+    NotNegative("SlotData", line, "startChanceCoin", s.StartChanceCoin());
+    NotNegative("SlotData", line, "endChanceCoin", s.EndChanceCoin());
+    NotNegative("SlotData", line, "startChanceDollar", s.StartChanceDollar());
+    NotNegative("SlotData", line, "endChanceDollar", s.EndChanceDollar());
   }
   if (!coin) Problem("SlotData", 0, "needs a row with a positive startChanceCoin, or boxes have nothing to draw");
   if (!dollar) Problem("SlotData", 0, "needs a row with a positive startChanceDollar, or boxes have nothing to draw");
@@ -196,7 +235,7 @@ void TableCheck::CheckLottery() {
   for (int i = 0; i < n; ++i) {
     LotteryData& row = list[i];
     if (row.id != std::to_string(i))
-      Problem("LotteryData", lines[i], "column 0 (id): \"" + row.id + "\" must be the row index " + std::to_string(i));
+      Problem("LotteryData", lines[i], "column 1 (id): \"" + row.id + "\" must be the row index " + std::to_string(i));
     if (row.duiHuanShuLiang <= 0)
       Problem("LotteryData", lines[i], "duiHuanShuLiang " + std::to_string(row.duiHuanShuLiang) + " must be positive");
     collectible = collectible || (row.type == 0 && row.maxGet > 0);
@@ -224,6 +263,8 @@ void TableCheck::CheckGiftOnShop() {
       Problem("GiftOnShopData", lines[i], "puzzleWeight has " + std::to_string(band.PuzzleWeight().size()) +
                                               " weights for " + std::to_string(rows_.lotteryDataList.size()) +
                                               " lottery rows");
+    for (size_t w = 0; w < band.PuzzleWeight().size(); ++w)
+      NotNegative("GiftOnShopData", lines[i], "puzzleWeight element " + std::to_string(w + 1), band.PuzzleWeight()[w]);
     if (band.ShowOutWithLuckyPuzzle() < 0 || band.ShowOutWithLuckyPuzzle() > 1)
       Problem("GiftOnShopData", lines[i], "showOutWithLuckyPuzzle must lie in 0..1");
     if (i > 0 && band.GiftPuzzlesPercent() < list[i - 1].GiftPuzzlesPercent())

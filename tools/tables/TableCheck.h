@@ -31,6 +31,11 @@ class TableCheck {
   void Problem(const std::string& table, int sectionRow, const std::string& message);
   template <class R>
   void LoadTable(std::vector<R>& list);
+  // What the game's reader lets pass but a designer did not mean: stray tabs, extra cells, a
+  // byte-order mark.
+  void CheckSourceLines(const std::string& table, const std::vector<std::string>& header, const std::string& section,
+                        bool byteOrderMark);
+  void NotNegative(const std::string& table, int sectionRow, const std::string& column, int value);
   void CheckIds();
   void CheckGlobalConfig();
   void CheckTimers();

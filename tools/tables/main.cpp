@@ -6,8 +6,10 @@
 #include <filesystem>
 #include <iostream>
 
+#include "RecordReset.h"
 #include "SourceTable.h"
 #include "TableCheck.h"
+#include "TableSnapshot.h"
 #include "TableTypes.h"
 #include "data/Utility.h"
 #include "platform/engine/Files.h"
@@ -81,6 +83,49 @@ int ExportOverrides(const fs::path& tables, const fs::path& out) {
   return ok ? 0 : 1;
 }
 
+// Prints the differences table by table; 0 when there are none, 1 when there are, 2 on an error.
+int Diff(const fs::path& a, const fs::path& b) {
+  std::string error;
+  auto left = TableSnapshot::Load(a, error);
+  auto right = left ? TableSnapshot::Load(b, error) : std::nullopt;
+  if (!right) {
+    std::cerr << error << "\n";
+    return 2;
+  }
+  std::cout << "A: " << left->origin << " (" << TableSnapshot::KindName(left->kind) << ")\n"
+            << "B: " << right->origin << " (" << TableSnapshot::KindName(right->kind) << ")\n";
+  std::vector<TableDifference> differences = DiffSnapshots(*left, *right);
+  std::string table;
+  for (const TableDifference& d : differences) {
+    if (d.table != table) std::cout << (table = d.table) << "\n";
+    if (d.field.empty())
+      std::cout << "  row " << d.row << ": only in " << (d.a == "(none)" ? "B" : "A") << "\n";
+    else
+      std::cout << "  row " << d.row << " " << d.field << ": " << d.a << " -> " << d.b << "\n";
+  }
+  std::cout << differences.size() << (differences.size() == 1 ? " difference\n" : " differences\n");
+  return differences.empty() ? 0 : 1;
+}
+
+// The six tables a table server tunes: what a designer usually means by "the tables".
+const std::vector<std::string> kTuningTables = {"GiftOnShopData", "GlobalConfigData", "NotificationData",
+                                                "ReleaseData",    "SlotData",         "WheelData"};
+
+int Reset(const fs::path& dataFolder, std::vector<std::string> tables, bool tuning, bool all) {
+  if (all) tables.assign(TablePackage::kTableNames.begin(), TablePackage::kTableNames.end());
+  if (tuning) tables.insert(tables.end(), kTuningTables.begin(), kTuningTables.end());
+  if (tables.empty()) {
+    std::cerr << "reset: name the tables, or give --tuning or --all\n";
+    return 2;
+  }
+  std::vector<std::string> problems;
+  std::vector<fs::path> removed = RecordReset::Reset(dataFolder, tables, problems);
+  for (const fs::path& file : removed) std::cout << "removed " << file.string() << "\n";
+  for (const std::string& problem : problems) std::cerr << problem << "\n";
+  std::cout << removed.size() << " record files removed; the game writes them from the package at its next start\n";
+  return problems.empty() ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -90,6 +135,8 @@ int main(int argc, char** argv) {
       ->check(CLI::ExistingFile)
       ->capture_default_str();
   cli.require_subcommand(1);
+  cli.fallthrough();  // the tool's options may follow the subcommand
+  cli.set_version_flag("--version", std::string("pegdrop-tables ") + PEGDROP_VERSION);
 
   std::string tables, out, package;
   auto* pack = cli.add_subcommand("pack", "source tables to the encrypted package");
@@ -105,10 +152,26 @@ int main(int argc, char** argv) {
   exportOverrides->add_option("--tables", tables, "folder of the source tables")
       ->check(CLI::ExistingDirectory)
       ->default_val(std::string(PEGDROP_SOURCE_DIR) + "/tables");
+  std::string left, right;
+  auto* diff = cli.add_subcommand("diff", "compare two of: source tables, a package, override files, a data folder");
+  diff->add_option("a", left, "first place (folder or package file)")->required()->check(CLI::ExistingPath);
+  diff->add_option("b", right, "second place (folder or package file)")->required()->check(CLI::ExistingPath);
+  std::string dataDir;
+  std::vector<std::string> resetTables;
+  bool tuning = false, all = false;
+  auto* reset = cli.add_subcommand("reset", "put tables of a data folder back on the package values");
+  reset->add_option("data-dir", dataDir, "the game's data folder (--data-dir of the game)")
+      ->required()
+      ->check(CLI::ExistingDirectory);
+  reset->add_option("tables", resetTables, "tables to reset, by record class name");
+  reset->add_flag("--tuning", tuning, "the six tables a table server tunes");
+  reset->add_flag("--all", all, "every table, the player's record (Profile) and collection included");
   CLI11_PARSE(cli, argc, argv);
 
   platform::Log::Init();
   if (!platform::Settings::Instance().Load(settings, {})) return 2;
+  if (*diff) return Diff(left, right);
+  if (*reset) return Reset(dataDir, resetTables, tuning, all);
   if (*pack) return Pack(tables, out);
   if (*unpack) return Unpack(package, out);
   if (*check) {

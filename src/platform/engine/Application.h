@@ -15,12 +15,19 @@ struct Application {
   static inline int targetFrameRate = -1;
   static inline bool isFocused = true;
   static inline bool quitRequested = false;
+  // Why the run cannot go on (a damaged table package, say); empty while all is well.
+  static inline std::string failure;
 
   // Reads productName, packageId and version from the settings.
   static void LoadIdentity();
   // The data folder: the override when given, else the per-user data folder (XDG data home).
   static void SetDataFolder(const std::filesystem::path& overrideFolder);
   static void Quit() { quitRequested = true; }
+  // Ends the run as failed; the program reports the reason and exits non-zero.
+  static void Fail(std::string reason) {
+    failure = std::move(reason);
+    quitRequested = true;
+  }
   // Tells every behaviour, as the window or the system reports it.
   static void SendFocus(bool hasFocus);
   static void SendPause(bool paused);

@@ -1,5 +1,5 @@
 #pragma once
-// Engine log: info, warning and error lines through spdlog. Texts are passed through verbatim.
+// Engine log: debug, info, warning and error lines through spdlog. Texts are passed through verbatim.
 #include <spdlog/spdlog.h>
 #include <string_view>
 
@@ -8,6 +8,8 @@ namespace platform::Log {
 // Installs the process logger once; the level follows SPDLOG_LEVEL.
 void Init();
 
+template <class... Args>
+void Debug(spdlog::format_string_t<Args...> fmt, Args&&... args) { spdlog::debug(fmt, std::forward<Args>(args)...); }
 template <class... Args>
 void Info(spdlog::format_string_t<Args...> fmt, Args&&... args) { spdlog::info(fmt, std::forward<Args>(args)...); }
 template <class... Args>

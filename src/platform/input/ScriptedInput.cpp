@@ -2,6 +2,8 @@
 
 #include <sstream>
 
+#include <fmt/format.h>
+
 #include "../engine/Application.h"
 #include "../engine/Files.h"
 #include "../engine/Log.h"
@@ -30,6 +32,10 @@ std::vector<ScriptEvent> ScriptedInput::Parse(const std::string& text, const std
       continue;
     }
     auto bad = [&](const std::string& what) { errors.push_back(source + ":" + std::to_string(number) + ": " + what); };
+    if (e.seconds < 0) {
+      bad(fmt::format("the time {} is before the start", e.seconds));
+      continue;
+    }
     if (!(words >> e.verb)) {
       bad("expected a verb after the time");
       continue;
@@ -45,6 +51,12 @@ std::vector<ScriptEvent> ScriptedInput::Parse(const std::string& text, const std
         bad("unknown key \"" + e.argument + "\" (known: back)");
         continue;
       }
+    } else if (e.verb == "focus") {
+      words >> e.argument;
+      if (e.argument != "lost" && e.argument != "gained") {
+        bad("\"focus\" needs \"lost\" or \"gained\"");
+        continue;
+      }
     } else if (e.verb == "screenshot") {
       words >> e.argument;
       if (e.argument.empty()) {
@@ -53,6 +65,10 @@ std::vector<ScriptEvent> ScriptedInput::Parse(const std::string& text, const std
       }
     } else if (e.verb != "up" && e.verb != "dump" && e.verb != "quit") {
       bad("unknown verb \"" + e.verb + "\"");
+      continue;
+    }
+    if (std::string extra; words >> extra) {
+      bad("\"" + e.verb + "\" takes no more than its arguments, found \"" + extra + "\"");
       continue;
     }
     events.push_back(std::move(e));
@@ -80,7 +96,15 @@ void ScriptedInput::Poll() {
     pendingUp_ = false;
   }
   while (next_ < events_.size() && events_[next_].seconds <= Time::unscaledTime + 1e-9) {
-    const ScriptEvent& e = events_[next_++];
+    const ScriptEvent& e = events_[next_];
+    bool input = e.verb == "down" || e.verb == "move" || e.verb == "up" || e.verb == "tap" || e.verb == "key";
+    if (input && acceptsInput && !acceptsInput()) {
+      if (!holdReported_)
+        Log::Info("script line {} ({} at {} s) waits until the game takes input", e.line, e.verb, e.seconds);
+      holdReported_ = true;
+      break;
+    }
+    ++next_;
     glm::vec2 at = ToScreen(e.x, e.y);
     if (e.verb == "down") {
       Input::PointerDown(at);
@@ -94,6 +118,8 @@ void ScriptedInput::Poll() {
       upAt_ = at;
     } else if (e.verb == "key") {
       Input::KeyDown(KeyCode::Escape);
+    } else if (e.verb == "focus") {
+      Application::SendFocus(e.argument == "gained");
     } else if (e.verb == "screenshot") {
       if (onScreenshot) onScreenshot(e.argument);
     } else if (e.verb == "dump") {

@@ -1,7 +1,8 @@
 #pragma once
 // Input from a script: one event per line, "SECONDS VERB ARGS", "#" starts a comment.
 // Verbs: down X Y, move X Y, up, tap X Y (down now, up in the next frame), key back,
-// screenshot FILE, dump, quit. X and Y are pixels of the screen, origin top left.
+// focus lost, focus gained (the window's focus, as the system reports it), screenshot FILE,
+// dump, quit. X and Y are pixels of the screen, origin top left.
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -33,6 +34,9 @@ class ScriptedInput final : public InputSource {
   std::function<void(const std::string& file)> onScreenshot;
   std::function<void()> onDump;
   std::function<void()> onQuit;
+  // While this says no, pointer and key events wait (in order) instead of reaching a screen that
+  // cannot take them yet; the events after them wait too.
+  std::function<bool()> acceptsInput;
 
   // Applies every event whose time (real seconds since start) has come.
   void Poll() override;
@@ -43,6 +47,7 @@ class ScriptedInput final : public InputSource {
   size_t next_ = 0;
   bool pendingUp_ = false;
   glm::vec2 upAt_{0.0f};
+  bool holdReported_ = false;
 };
 
 }  // namespace platform

@@ -19,8 +19,6 @@ void SdlInput::Poll() {
       case SDL_WINDOWEVENT:
         if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) Application::SendFocus(true);
         if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) Application::SendFocus(false);
-        if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) Application::SendPause(true);
-        if (e.window.event == SDL_WINDOWEVENT_RESTORED) Application::SendPause(false);
         break;
       case SDL_MOUSEBUTTONDOWN:
         if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID)

@@ -1,5 +1,7 @@
 #include "Texture.h"
 
+#include <SDL_image.h>
+
 #include "Renderer.h"
 #include "platform/engine/Log.h"
 
@@ -30,6 +32,20 @@ Texture::Texture(SDL_Surface* surface, std::string name)
 std::shared_ptr<Texture> Texture::FromSurface(SDL_Surface* surface, std::string name) {
   if (!surface) return nullptr;
   return std::shared_ptr<Texture>(new Texture(surface, std::move(name)));
+}
+
+std::shared_ptr<Texture> Texture::Decode(std::string_view bytes, std::string name, std::string& error) {
+  if (bytes.empty()) {
+    error = "the body is empty";
+    return nullptr;
+  }
+  SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+  SDL_Surface* surface = source ? IMG_Load_RW(source, 1) : nullptr;
+  if (!surface) {
+    error = std::string("not a picture: ") + IMG_GetError();
+    return nullptr;
+  }
+  return FromSurface(surface, std::move(name));
 }
 
 Texture::~Texture() {

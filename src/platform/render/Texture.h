@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace platform {
 
@@ -15,6 +16,9 @@ class Texture {
  public:
   // Takes ownership of the surface.
   static std::shared_ptr<Texture> FromSurface(SDL_Surface* surface, std::string name);
+  // Decodes the bytes of a picture file (PNG, JPEG and whatever else SDL_image reads); null with
+  // the decoder's reason in error when they are not a picture.
+  static std::shared_ptr<Texture> Decode(std::string_view bytes, std::string name, std::string& error);
   ~Texture();
   Texture(const Texture&) = delete;
   Texture& operator=(const Texture&) = delete;

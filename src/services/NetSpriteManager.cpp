@@ -1,0 +1,76 @@
+#include "NetSpriteManager.h"
+
+#include "core/QvGameFramework.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/Ref.h"
+#include "platform/engine/Settings.h"
+#include "platform/net/HttpRequest.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/ui/Image.h"
+
+NetSpriteManager& NetSpriteManager::Instance() {
+  static NetSpriteManager manager;
+  return manager;
+}
+
+const platform::SpritePtr* NetSpriteManager::Cached(const std::string& url) const {
+  auto it = netSpriteDictionary.find(url);
+  return it == netSpriteDictionary.end() ? nullptr : &it->second;
+}
+
+void NetSpriteManager::AddSpriteToImage(const std::string& url, platform::Image* image) {
+  if (const platform::SpritePtr* sprite = Cached(url)) {
+    if (image) image->sprite = *sprite;
+    return;
+  }
+  platform::Ref<platform::Image> target(image);
+  LoadSprite(url, [target](const platform::SpritePtr& sprite) {
+    if (target) target->sprite = sprite;
+  });
+}
+
+void NetSpriteManager::AddSpriteToSpriteRenderer(const std::string& url, platform::SpriteRenderer* spriteRenderer) {
+  if (const platform::SpritePtr* sprite = Cached(url)) {
+    if (spriteRenderer) spriteRenderer->sprite = *sprite;
+    return;
+  }
+  platform::Ref<platform::SpriteRenderer> target(spriteRenderer);
+  LoadSprite(url, [target](const platform::SpritePtr& sprite) {
+    if (target) target->sprite = sprite;
+  });
+}
+
+void NetSpriteManager::GetOnlineSprite(const std::string& url, SpriteCallback callback) {
+  if (const platform::SpritePtr* sprite = Cached(url)) {
+    if (callback) callback(*sprite);
+    return;
+  }
+  LoadSprite(url, std::move(callback));
+}
+
+void NetSpriteManager::LoadSprite(const std::string& url, SpriteCallback callback) {
+  QvGame::QvGameFramework::Instance().StartCoroutine(Download(url, std::move(callback)));
+}
+
+platform::Coroutine NetSpriteManager::Download(std::string url, SpriteCallback callback) {
+  auto request = platform::HttpRequest::Get(url);
+  // Without a limit a server that never answers would hold a headless run, which settles every
+  // transfer within its frame.
+  request->SetTimeout(platform::Settings::Instance().GetInt(kTimeoutSetting, kDefaultTimeoutMs) / 1000.0);
+  request->Send();
+  co_await request->Wait();
+  if (request->result() != platform::HttpRequest::Result::Success) {
+    platform::Log::Error("picture {} cannot be downloaded: {}", url, request->error());
+    co_return;
+  }
+  std::string error;
+  auto texture = platform::Texture::Decode(request->text(), url, error);
+  if (!texture) {
+    platform::Log::Error("picture {} cannot be used: {}", url, error);
+    co_return;
+  }
+  // Bottom-left pivot: placing the sprite puts that corner at the position.
+  auto sprite = platform::Sprite::Create(texture, platform::Rect{0, 0, static_cast<float>(texture->width()), static_cast<float>(texture->height())}, {0, 0});
+  netSpriteDictionary[url] = sprite;
+  if (callback) callback(sprite);
+}

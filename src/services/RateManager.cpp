@@ -1,0 +1,34 @@
+#include "RateManager.h"
+
+#include <cmath>
+#include <memory>
+
+#include "core/ContextManager.h"
+#include "core/contexts/RateViewContext.h"
+#include "data/GameData.h"
+#include "platform/engine/Prefs.h"
+
+RateManager& RateManager::Instance() {
+  static RateManager manager;
+  return manager;
+}
+
+RateManager::RateManager() : allowRate(platform::Prefs::GetInt(kAllowRateKey, 1)) {}
+
+void RateManager::SetAllowRate(bool allow) {
+  allowRate = allow ? 1 : 0;
+  platform::Prefs::SetInt(kAllowRateKey, allowRate);
+}
+
+void RateManager::TryPushRateView() {
+  if (allowRate != 1) return;
+  auto& profiles = GameData::Instance().profileList;
+  if (profiles.empty()) return;
+  double dollar = profiles.front().Dollar();
+  int step = static_cast<int>(dollar / 10);
+  double rest = std::fmod(dollar, 10.0);
+  if (step >= 2 && rest < 1 && step != swNow) {
+    QvGame::ContextManager::Instance().Push(std::make_shared<QvGame::RateViewContext>());
+    swNow = step;
+  }
+}
