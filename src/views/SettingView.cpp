@@ -7,8 +7,8 @@
 #include "data/Utility.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/ComponentRegistry.h"
-#include "platform/engine/Prefs.h"
 #include "platform/engine/Random.h"
+#include "services/RateManager.h"
 
 PEGDROP_REGISTER_COMPONENT(SettingView);
 
@@ -106,7 +106,7 @@ void SettingView::ShowUserId() {
 
 void SettingView::ShowRateRow() {
   if (!rateBtn || !rateBtn->transform().parent()) return;
-  rateBtn->transform().parent()->gameObject().SetActive(platform::Prefs::GetInt(Utility::kAllowRateKey, 1) == 1);
+  rateBtn->transform().parent()->gameObject().SetActive(RateManager::Instance().AllowRate());
 }
 
 void SettingView::OnPause(const std::shared_ptr<QvGame::BaseContext>&) { gameObject().SetActive(false); }

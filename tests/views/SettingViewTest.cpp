@@ -3,6 +3,8 @@
 #include "core/AudioManager.h"
 #include "data/Utility.h"
 #include "platform/engine/Prefs.h"
+#include "services/RateManager.h"
+#include "views/RateView.h"
 #include "views/SettingView.h"
 #include "views/TipsView.h"
 #include "ViewFixture.h"
@@ -87,12 +89,30 @@ TEST_F(SettingViewTest, ANewPlayerGetsATenDigitIdOnceAndKeepsIt) {
 
 TEST_F(SettingViewTest, TheRateRowShowsOnlyWhileARatingIsWelcome) {
   for (bool allow : {true, false}) {
-    QvGame::Utility::SetAllowRate(allow);
+    RateManager::Instance().SetAllowRate(allow);
     SettingView& view = OpenSettings();
     EXPECT_EQ(view.rateBtn->transform().parent()->gameObject().activeSelf(), allow);
     Click(view.closeBtn.get());
     Settle();
   }
+}
+
+TEST_F(SettingViewTest, TheRateRowOpensTheRatingOverTheSettingsAndARatingTakesTheRowAway) {
+  SetCashOut(true);  // a low rating is thanked in the game instead of opening the store
+  RateManager::Instance().SetAllowRate(true);
+  SettingView& view = OpenSettings();
+  Click(view.rateBtn.get());
+  Settle();
+  RateView* rate = Find<RateView>("RateView");
+  ASSERT_NE(rate, nullptr);
+  EXPECT_EQ(OpenViews(), (nlohmann::json{"SettingView", "RateView"}));
+  EXPECT_FALSE(view.gameObject().activeSelf());
+  rate->ChooseStars(2);
+  rate->Submit();
+  Settle();
+  EXPECT_EQ(OpenViews(), nlohmann::json{"SettingView"});
+  EXPECT_TRUE(view.gameObject().activeSelf());
+  EXPECT_FALSE(view.rateBtn->transform().parent()->gameObject().activeSelf());
 }
 
 TEST_F(SettingViewTest, TheTipButtonOpensTheTipsAndTheirButtonClosesThem) {
