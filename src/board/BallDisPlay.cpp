@@ -1,6 +1,7 @@
 #include "board/BallDisPlay.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <limits>
 #include <fmt/format.h>
 
@@ -64,17 +65,31 @@ void BallDisPlay::Start() {
     PassTime = TimeAway(QvGame::TimeManager::Instance().TimeStamp(), platform::Prefs::GetInt(kGiveBallStartKey));
     offlineBalls = OfflineBalls(PassTime, getBallTimeLineInterval, ballMaxLineCount);
   }
+  if (PassTime > kOfferAfterSeconds) KeepOfflineBalls(PassTime, offlineBalls);
   Refresh();
   // The game window adds them with its animation; should it be gone by the time the view closes,
   // the player record, which outlives the scene, still receives them.
   auto giveBalls = [profile = profile](int balls) {
+    platform::Prefs::DeleteKey(kKeptBallsKey);
+    platform::Prefs::DeleteKey(kKeptTimeKey);
     if (GameWindow* window = GameWindow::Instance())
       window->AddBall(balls);
     else
       profile->SetDragBallCount(profile->DragBallCount() + balls);
   };
-  if (auto offer = OfflineOffer(PassTime, offlineBalls, giveBalls))
+  int keptTime = platform::Prefs::GetInt(kKeptTimeKey);
+  if (auto offer = OfflineOffer(keptTime, platform::Prefs::GetInt(kKeptBallsKey), giveBalls))
     QvGame::ContextManager::Instance().Push(offer);
+}
+
+void BallDisPlay::KeepOfflineBalls(int passTime, int balls) {
+  // Added to what an earlier offer left unclaimed.
+  auto add = [](const char* key, int value) {
+    int64_t sum = int64_t{platform::Prefs::GetInt(key)} + value;
+    platform::Prefs::SetInt(key, static_cast<int>(std::clamp<int64_t>(sum, 0, std::numeric_limits<int>::max())));
+  };
+  add(kKeptTimeKey, passTime);
+  add(kKeptBallsKey, balls);
 }
 
 void BallDisPlay::OnDestroy() {

@@ -23,6 +23,10 @@ class BallDisPlay final : public platform::Behaviour {
   static constexpr int kDefaultInterval = 10;
   // Away for longer than this, the player is offered the balls gathered meanwhile.
   static constexpr int kOfferAfterSeconds = 3600;
+  // The balls of absences whose offer has not closed yet, and the seconds away they stand for.
+  // They are given when the offer closes; until then every start offers them again.
+  static constexpr const char* kKeptBallsKey = "freeLineBallCount";
+  static constexpr const char* kKeptTimeKey = "freeLineBallTime";
   // Without cash-out features a finished countdown fills the stock up to this.
   static constexpr int kFreeRefillCount = 50;
 
@@ -56,6 +60,7 @@ class BallDisPlay final : public platform::Behaviour {
 
  private:
   void Refresh();
+  static void KeepOfflineBalls(int passTime, int balls);
   // A countdown that ends now would raise the stock.
   bool RefillWillGive() const;
   void StartCountdown(int length);

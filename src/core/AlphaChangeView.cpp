@@ -44,6 +44,8 @@ void AlphaChangeView::OnExit(const std::shared_ptr<BaseContext>& context) {
 void AlphaChangeView::OnExit(const std::shared_ptr<BaseContext>& context, std::function<void()> exitOverCallback) {
   BaseView::OnExit(context);
   platform::Ref<platform::CanvasGroup> group = &Group();
+  // Off the stack already: a tap on a fading button would act on the view below.
+  group->interactable = false;
   platform::Ref<platform::GameObject> maskRef = mask;
   auto fade = platform::Tween::Value(1.0f, 0.0f, exitDuration, [group, maskRef](float value) {
                 if (!group) return;

@@ -8,7 +8,9 @@
 #include "core/contexts/ClearObstacleViewContext.h"
 #include "board/GameWindow.h"
 #include "board/BoxItem.h"
+#include "core/UIManager.h"
 #include "support/BoardFixture.h"
+#include "views/BoosterOfferView.h"
 
 using namespace platform;
 
@@ -21,14 +23,17 @@ class PowerUpTest : public testing_support::BoardFixture {
     auto& items = boxes().boxItems;
     return static_cast<int>(std::count_if(items.begin(), items.end(), [](auto& b) { return b && b->IsFall(); }));
   }
-  // The button offers the power-up; the offer's view stands in for the player accepting it.
+  // The button opens its offer and the player takes the free use; the power-up starts once the
+  // offer has faded out.
   template <class Context>
-  static void Accept(platform::Button& button) {
+  void Accept(platform::Button& button) {
     button.onClick.Invoke();
     auto offer = std::dynamic_pointer_cast<Context>(QvGame::ContextManager::Instance().PeekOrNull());
     ASSERT_TRUE(offer) << "the button did not open its offer";
-    QvGame::ContextManager::Instance().Pop();
-    offer->finishCallBack();
+    platform::GameObject* view = QvGame::UIManager::Instance().GetSingleUI(offer->ViewType());
+    ASSERT_TRUE(view && view->GetComponent<BoosterOfferView>());
+    view->GetComponent<BoosterOfferView>()->freeBtn->onClick.Invoke();
+    StepSeconds(QvGame::AlphaChangeView::exitDuration + 0.05);
   }
   static bool BoardShown() {
     BoardBcontroller* board = BoardBcontroller::Instance();

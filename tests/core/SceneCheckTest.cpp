@@ -36,9 +36,7 @@ namespace {
 // Views whose templates come with the work on their own views: whoever adds one of these
 // templates takes its name off this list, so that losing it later is caught.
 const std::set<std::string> kKnownMissingViews = {
-    "View/AdsLoadingView", "View/AnBoxLightView", "View/ClearObstacleView", "View/FortuneCardView",
-    "View/FreeLineBallView", "View/GetBallView", "View/LotteryView", "View/NoAdsTipsView",
-    "View/OopView", "View/ThrowingEggView",
+    "View/AdsLoadingView", "View/FortuneCardView", "View/LotteryView", "View/ThrowingEggView",
 };
 
 std::vector<std::string> ContextPaths() {

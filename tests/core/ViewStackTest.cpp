@@ -233,6 +233,7 @@ TEST_F(ViewStackTest, FadeOutReachesZeroAndHidesTheMask) {
   // Exiting with an action that keeps the view, to look at where the fade ends.
   bool over = false;
   view->OnExit(context, [&] { over = true; });
+  EXPECT_FALSE(group->interactable) << "its buttons still work while it fades";
   StepSeconds(0.2);
   EXPECT_GT(group->alpha, 0.05f);  // the in-back curve holds the opacity up at first
   StepSeconds(0.15);

@@ -1,0 +1,62 @@
+#include "views/BoosterOfferView.h"
+
+#include "core/ContextManager.h"
+#include "data/Utility.h"
+#include "platform/engine/FieldVisitor.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/Prefs.h"
+#include "platform/engine/RectTransform.h"
+#include "platform/engine/Time.h"
+
+void BoosterOfferView::InitOnce(const std::shared_ptr<QvGame::BaseContext>&) {
+  platform::Time::timeScale = 0;
+  platform::Ref<BoosterOfferView> self(this);
+  if (freeBtn) {
+    bool spent = platform::Prefs::GetInt(FreeUseKey()) != 0;
+    freeBtn->gameObject().SetActive(!spent);
+    // The advert, then the only offer, takes the free button's place.
+    if (spent) MoveInto(AdsButton(), *freeBtn);
+    if (!spent)
+      QvGame::Utility::CommonSetButtonClick(freeBtn.get(), [self] {
+        if (!self) return;
+        platform::Prefs::SetInt(self->FreeUseKey(), 1);
+        self->Take();
+      }, true);
+  }
+  if (closeBtn) QvGame::Utility::CommonSetButtonClick(closeBtn.get(), [] { QvGame::ContextManager::Instance().Pop(); }, true);
+}
+
+void BoosterOfferView::MoveInto(platform::Button* button, const platform::Button& place) {
+  auto* rect = button ? button->gameObject().rectTransform() : nullptr;
+  auto* target = place.gameObject().rectTransform();
+  if (rect && target) rect->anchoredPosition = target->anchoredPosition;
+}
+
+platform::Button* BoosterOfferView::AdsButton() const { return FindButton(kAdsPath); }
+
+void BoosterOfferView::Take() {
+  btnIsOnclick = true;
+  QvGame::ContextManager::Instance().Pop();
+}
+
+void BoosterOfferView::OnExit(const std::shared_ptr<QvGame::BaseContext>& context) {
+  std::function<void()> finish = FinishCallBack(context);
+  platform::Ref<BoosterOfferView> self(this);
+  AlphaChangeView::OnExit(context, [self, finish] {
+    if (!self) return;
+    if (self->btnIsOnclick && finish) finish();
+    platform::Time::timeScale = 1;
+    self->DestroySelf();
+  });
+}
+
+void BoosterOfferView::Fields(platform::FieldVisitor& v) {
+  AlphaChangeView::Fields(v);
+  v.Field("freeBtn", freeBtn);
+  v.Field("closeBtn", closeBtn);
+}
+
+void BoosterOfferView::LogWrongContext() const {
+  platform::Log::Error("{}: opened with a context of another view; taking the offer starts nothing", gameObject().name());
+}

@@ -1,0 +1,41 @@
+#pragma once
+// The offer of a board booster of the game window: one free use per installation (spent for good
+// under the view's preference key), after that a rewarded advert. The board stands still while it
+// is open; the opener starts the booster once the view has gone, if the player took it.
+#include <functional>
+#include <string>
+
+#include "core/AlphaChangeView.h"
+#include "platform/engine/Ref.h"
+#include "platform/ui/Button.h"
+
+class BoosterOfferView : public QvGame::AlphaChangeView {
+ public:
+  static constexpr const char* kAdsPath = "bg/ads";
+
+  platform::Ref<platform::Button> freeBtn;
+  platform::Ref<platform::Button> closeBtn;
+  bool btnIsOnclick = false;  // the benefit was taken
+
+  void InitOnce(const std::shared_ptr<QvGame::BaseContext>& context) override;
+  void OnExit(const std::shared_ptr<QvGame::BaseContext>& context) override;
+  void Fields(platform::FieldVisitor& v) override;
+
+ protected:
+  // The preference key that records the spent free use.
+  virtual const char* FreeUseKey() const = 0;
+  // The context's finish action; empty when the context is of another kind (logged).
+  virtual std::function<void()> FinishCallBack(const std::shared_ptr<QvGame::BaseContext>& context) const = 0;
+  template <class Context>
+  std::function<void()> FinishOf(const std::shared_ptr<QvGame::BaseContext>& context) const {
+    if (auto offer = std::dynamic_pointer_cast<Context>(context)) return offer->finishCallBack;
+    LogWrongContext();
+    return {};
+  }
+
+ private:
+  void Take();
+  platform::Button* AdsButton() const;
+  static void MoveInto(platform::Button* button, const platform::Button& place);
+  void LogWrongContext() const;
+};

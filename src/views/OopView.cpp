@@ -1,0 +1,37 @@
+#include "views/OopView.h"
+
+#include "core/ContextManager.h"
+#include "core/contexts/OopViewContext.h"
+#include "data/Utility.h"
+#include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/FieldVisitor.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/Time.h"
+#include "views/RotatingLight.h"
+
+PEGDROP_REGISTER_COMPONENT(OopView);
+
+void OopView::InitOnce(const std::shared_ptr<QvGame::BaseContext>&) {
+  platform::Time::timeScale = 0;
+  RotatingLight::Start(yellowLight.get(), kLightTurn);
+  if (closeBtn)
+    QvGame::Utility::CommonSetButtonClick(closeBtn.get(), [] { QvGame::ContextManager::Instance().Pop(); }, true);
+}
+
+void OopView::OnExit(const std::shared_ptr<QvGame::BaseContext>& context) {
+  auto offer = std::dynamic_pointer_cast<QvGame::OopViewContext>(context);
+  if (!offer) platform::Log::Error("OopView: opened without an OopViewContext; closing it spins nothing");
+  platform::Ref<OopView> self(this);
+  AlphaChangeView::OnExit(context, [self, offer] {
+    if (!self) return;
+    platform::Time::timeScale = 1;
+    if (offer && offer->finishCallBack) offer->finishCallBack(self->watchAds);
+    self->DestroySelf();
+  });
+}
+
+void OopView::Fields(platform::FieldVisitor& v) {
+  AlphaChangeView::Fields(v);
+  v.Field("closeBtn", closeBtn);
+  v.Field("yellowLight", yellowLight);
+}

@@ -1,0 +1,210 @@
+// The ball shop and the welcome-back offer on the real game scene: what each shows in either
+// cash-out mode, what a purchase costs and gives, and that balls gathered while the game was
+// closed reach the player, also when the offer could not be shown at the first start.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "support/BoardFixture.h"
+#include "board/BallDisPlay.h"
+#include "board/CoinDisPlay.h"
+#include "board/GameWindow.h"
+#include "core/ContextManager.h"
+#include "core/UIManager.h"
+#include "core/contexts/GetBallViewContext.h"
+#include "data/ClaimTimerHelper.h"
+#include "data/TimeManager.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Prefs.h"
+#include "platform/engine/RectTransform.h"
+#include "platform/engine/Resources.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/engine/Time.h"
+#include "views/FreeLineBallView.h"
+#include "views/GetBallView.h"
+
+namespace {
+
+using platform::Prefs;
+using platform::Time;
+
+class BallSupplyViewTest : public testing_support::BoardFixture {
+ protected:
+  void TearDown() override {
+    CoinDisPlay::haveCashOut = nullptr;
+    BoardFixture::TearDown();
+  }
+  template <class View>
+  static View* TopView() {
+    auto context = QvGame::ContextManager::Instance().PeekOrNull();
+    platform::GameObject* go = context ? QvGame::UIManager::Instance().GetSingleUI(context->ViewType()) : nullptr;
+    return go ? go->GetComponent<View>() : nullptr;
+  }
+  static GetBallView* OpenShop() {
+    QvGame::ContextManager::Instance().Push(std::make_shared<QvGame::GetBallViewContext>());
+    return TopView<GetBallView>();
+  }
+  static void SetCashOut(bool on) {
+    CoinDisPlay::haveCashOut = [on] { return on; };
+  }
+  static QvGame::ClaimTimerObject& ExchangeTimer() {
+    return *QvGame::ClaimTimerHelper::Instance().GetClaimTimer(GetBallView::kExchangeTimer);
+  }
+  void WaitForFadeOut() { StepSeconds(QvGame::AlphaChangeView::exitDuration + 0.05); }
+  // The game scene starts again, as at the next launch, the last ball change `away` seconds ago.
+  void Restart(int away) {
+    Prefs::SetInt(BallDisPlay::kGiveBallStartKey, QvGame::TimeManager::Instance().TimeStamp() - away);
+    platform::SceneManager::Instance().LoadScene("Game");
+    Step(2);
+  }
+  static bool Shown(const platform::Component* c) { return c && c->gameObject().activeSelf(); }
+};
+
+TEST_F(BallSupplyViewTest, TheShopOffersWhatTheModeTheExchangeStockAndTheBalancesAllow) {
+  struct Case {
+    const char* name;
+    bool cashOut, timerReady;
+    int storedExchanges;
+    float dollars;
+    int coins;
+    // shown:
+    bool ads, coinBuy, exchange, remaining;
+    const char* remainingText;
+    bool exchangeLive, coinLive;
+    bool adsAlone;
+  } cases[] = {
+      {"cash-out, stock refilled", true, true, 0, 5.0f, 0, true, false, true, true, "5", true, false, false},
+      {"cash-out, stock used up", true, false, 0, 5.0f, 0, true, false, false, false, "0", true, false, true},
+      {"cash-out, 3 left, too few dollars", true, false, 3, 1.5f, 0, true, false, true, true, "3", false, false, false},
+      {"coins, too few", false, true, 0, 0.0f, 999, false, true, true, false, nullptr, false, false, false},
+      {"coins, enough", false, true, 0, 2.0f, 1000, false, true, true, false, nullptr, true, true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetCashOut(c.cashOut);
+    if (!c.timerReady) ExchangeTimer().Claim(true);
+    if (c.cashOut && c.timerReady) ASSERT_TRUE(ExchangeTimer().IsReady()) << "a new install starts with a period over";
+    Prefs::SetInt(GetBallView::kExchangeTimeKey, c.storedExchanges);
+    profile().SetDollar(c.dollars);
+    profile().SetCoin(c.coins);
+
+    platform::Ref<GetBallView> shop = OpenShop();
+    ASSERT_TRUE(shop);
+    EXPECT_EQ(Time::timeScale, 0.0f);
+    platform::Button* ads = shop->FindButton("bg/ads");
+    ASSERT_NE(ads, nullptr);
+    EXPECT_EQ(Shown(ads), c.ads);
+    EXPECT_EQ(Shown(shop->coinBuyBallBtn.get()), c.coinBuy);
+    EXPECT_EQ(Shown(shop->exchangeBtn.get()), c.exchange);
+    EXPECT_EQ(shop->remainingText->transform().parent()->gameObject().activeSelf(), c.remaining);
+    if (c.remainingText) EXPECT_EQ(shop->remainingText->text, c.remainingText);
+    EXPECT_EQ(shop->exchangeBtn->interactable, c.exchangeLive);
+    if (c.coinBuy) EXPECT_EQ(shop->coinBuyBallBtn->interactable, c.coinLive);
+    if (c.adsAlone) EXPECT_EQ(ads->gameObject().rectTransform()->anchoredPosition, glm::vec2(0, GetBallView::kLoneAdsY));
+    if (c.cashOut && c.timerReady) EXPECT_FALSE(ExchangeTimer().IsReady()) << "the refill did not claim the timer";
+    shop->closeBtn->onClick.Invoke();
+    WaitForFadeOut();
+    EXPECT_FALSE(shop);
+    EXPECT_EQ(Time::timeScale, 1.0f);
+  }
+}
+
+// Each way to pay: the price is taken once, 50 balls arrive through the game window, the shop
+// closes and the board moves again; a second tap while it fades buys nothing.
+TEST_F(BallSupplyViewTest, APurchaseTakesItsPriceOnceAndGivesFiftyBalls) {
+  struct Case {
+    const char* name;
+    bool cashOut;
+    platform::Ref<platform::Button> GetBallView::*button;
+    int coinsLeft;
+    float dollarsLeft;
+    int exchangesLeft;
+  } cases[] = {
+      {"coins", false, &GetBallView::coinBuyBallBtn, 200, 5.0f, 3},
+      {"dollars, not counted", false, &GetBallView::exchangeBtn, 1200, 3.0f, 3},
+      {"dollars, counted", true, &GetBallView::exchangeBtn, 1200, 3.0f, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetCashOut(c.cashOut);
+    ExchangeTimer().Claim(true);
+    Prefs::SetInt(GetBallView::kExchangeTimeKey, 3);
+    profile().SetCoin(1200);
+    profile().SetDollar(5.0f);
+    profile().SetDragBallCount(0);
+    platform::Ref<GetBallView> shop = OpenShop();
+    ASSERT_TRUE(shop);
+    platform::Button& pay = *(shop.get()->*c.button);
+    pay.onClick.Invoke();
+    pay.onClick.Invoke();
+    EXPECT_EQ(profile().Coin(), c.coinsLeft);
+    EXPECT_FLOAT_EQ(profile().Dollar(), c.dollarsLeft);
+    EXPECT_EQ(Prefs::GetInt(GetBallView::kExchangeTimeKey), c.exchangesLeft);
+    EXPECT_EQ(profile().DragBallCount(), GetBallView::kPackBalls);
+    WaitForFadeOut();
+    EXPECT_FALSE(shop);
+    EXPECT_EQ(Time::timeScale, 1.0f);
+  }
+}
+
+TEST_F(BallSupplyViewTest, APressWithNoBallsLeftOpensTheShopAndHoldsTheBoard) {
+  profile().SetDragBallCount(0);
+  Tap({0.5f, kDropY});
+  EXPECT_NE(TopView<GetBallView>(), nullptr);
+  EXPECT_EQ(Time::timeScale, 0.0f);
+  EXPECT_TRUE(LiveBalls().empty());
+}
+
+// Two hours away: 50 balls (one a minute, at most 50); claiming or closing gives them once and
+// forgets them.
+TEST_F(BallSupplyViewTest, BallsGatheredAwayAreShownAndGivenOnceByClaimOrClose) {
+  for (auto button : {&FreeLineBallView::claimBtn, &FreeLineBallView::closeBtn}) {
+    profile().SetDragBallCount(10);
+    Restart(7200);
+    platform::Ref<FreeLineBallView> offer = TopView<FreeLineBallView>();
+    ASSERT_TRUE(offer);
+    EXPECT_EQ(offer->hoursText->text, "2h");
+    EXPECT_EQ(offer->minText->text, "0m");
+    EXPECT_EQ(offer->ballCount->text, "50");
+    EXPECT_EQ(offer->ballCount1->text, "x50");
+    EXPECT_EQ(profile().DragBallCount(), 10);
+    (offer.get()->*button)->onClick.Invoke();
+    Step();
+    EXPECT_FALSE(offer);
+    EXPECT_EQ(profile().DragBallCount(), 60);
+    EXPECT_FALSE(Prefs::HasKey(BallDisPlay::kKeptBallsKey));
+    Restart(60);
+    EXPECT_FALSE(QvGame::ContextManager::Instance().HaveActiveWindow()) << "offered twice";
+  }
+}
+
+// A start whose offer cannot open (here a designer's broken template) keeps the balls; the next
+// start offers them, with the time they stand for, even after a short absence.
+TEST_F(BallSupplyViewTest, BallsGatheredAwayAreKeptWhenTheOfferCannotOpen) {
+  auto shipped = platform::Resources::SearchPaths();
+  std::filesystem::path broken = testing_support::MakeTempFolder("broken-view");
+  std::filesystem::create_directories(broken / "View");
+  std::ofstream(broken / "View" / "FreeLineBallView.json") << "{ not a template";
+  auto withBroken = shipped;
+  withBroken.insert(withBroken.begin(), broken);
+  platform::Resources::SetSearchPaths(withBroken);
+
+  profile().SetDragBallCount(10);
+  Restart(7200);
+  EXPECT_EQ(TopView<FreeLineBallView>(), nullptr);
+  EXPECT_EQ(profile().DragBallCount(), 10);
+  EXPECT_EQ(Prefs::GetInt(BallDisPlay::kKeptBallsKey), 50);
+
+  platform::Resources::SetSearchPaths(shipped);
+  Restart(1800);
+  platform::Ref<FreeLineBallView> offer = TopView<FreeLineBallView>();
+  ASSERT_TRUE(offer);
+  EXPECT_EQ(offer->ballCount->text, "50");
+  EXPECT_EQ(offer->hoursText->text, "2h");
+  offer->claimBtn->onClick.Invoke();
+  EXPECT_EQ(profile().DragBallCount(), 60);
+  std::filesystem::remove_all(broken);
+}
+
+}  // namespace
