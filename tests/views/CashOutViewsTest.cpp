@@ -155,9 +155,10 @@ TEST_F(CashOutViewsTest, CollectionShowsOwnedFruitsTheirCountsAndTheShareOwned) 
     for (size_t i = 0; i < fruits.size(); ++i) {
       platform::GameObject& have = collection->itemLis[i]->transform().GetChild(0)->gameObject();
       EXPECT_EQ(have.activeSelf(), fruits[i].Count() > 0) << "row " << i;
-      if (fruits[i].Count() > 0)
+      if (fruits[i].Count() > 0) {
         EXPECT_EQ(have.transform().Find(CollectionView::kCountPath)->gameObject().GetComponent<platform::Text>()->text,
                   std::to_string(fruits[i].Count()));
+      }
     }
     EXPECT_FLOAT_EQ(collection->slider->value(), c.slider);
     Click(collection->closeBtn.get());
