@@ -3,6 +3,7 @@
 #include "core/ContextManager.h"
 #include "data/Utility.h"
 #include "platform/tween/Tween.h"
+#include "services/PluginManager.h"
 
 void RewardView::InitOnce(const std::shared_ptr<QvGame::BaseContext>&) {
   if (yellowLight)
@@ -13,5 +14,8 @@ void RewardView::InitOnce(const std::shared_ptr<QvGame::BaseContext>&) {
 }
 
 void RewardView::CloseOnClick(platform::Button* button) {
-  QvGame::Utility::CommonSetButtonClick(button, [] { QvGame::ContextManager::Instance().Pop(); }, true);
+  QvGame::Utility::CommonSetButtonClick(button, [] {
+    PluginManager::Instance().RequestInterstitial(AdsPosition::GameMiddle);
+    QvGame::ContextManager::Instance().Pop();
+  }, true);
 }
