@@ -86,6 +86,12 @@ void Boot(const SimPlayerSetup& setup) {
   while (!ready) Frame();
 }
 
+// Adds to a count of the stats, creating it (and its group) on first use.
+void Count(nlohmann::ordered_json& stats, const std::string& group, const std::string& name, double by = 1) {
+  nlohmann::ordered_json& slot = group.empty() ? stats[name] : stats[group][name];
+  slot = (slot.is_number() ? slot.get<double>() : 0.0) + by;
+}
+
 std::string Lower(std::string s) {
   std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::tolower(c); });
   return s;
@@ -166,17 +172,16 @@ class Session {
       double shown = 0;
       for (auto& box : boxes) shown += box ? box->bs : 0;
       if (!boxes.empty()) {
-        stats_["displayedMultiplierSum"] = stats_.value("displayedMultiplierSum", 0.0) + shown / boxes.size();
-        stats_["displayedFrames"] = stats_.value("displayedFrames", 0) + 1;
+        Count(stats_, "", "displayedMultiplierSum", shown / boxes.size());
+        Count(stats_, "", "displayedFrames");
       }
       for (size_t i = 0; i < boxes.size(); ++i) {
         if (!boxes[i]) continue;
         int now = boxes[i]->bs;
         if (lastMultipliers_[i] >= 0 && now != lastMultipliers_[i]) {
-          stats_["boxHits"][std::to_string(i)] = stats_["boxHits"].value(std::to_string(i), 0) + 1;
-          stats_["multipliers"][std::to_string(lastMultipliers_[i])] =
-              stats_["multipliers"].value(std::to_string(lastMultipliers_[i]), 0) + 1;
-          stats_["shownMultiplierSum"] = stats_.value("shownMultiplierSum", 0.0) + lastMultipliers_[i];
+          Count(stats_, "boxHits", std::to_string(i));
+          Count(stats_, "multipliers", std::to_string(lastMultipliers_[i]));
+          Count(stats_, "", "shownMultiplierSum", lastMultipliers_[i]);
         }
         lastMultipliers_[i] = now;
       }
@@ -184,7 +189,7 @@ class Session {
     GameState state = scene->gameState;
     if (lastState_ == GameState::SPIN && state != GameState::SPIN && scene->wheelController) {
       std::string cell = std::to_string(scene->wheelController->pointPriceID);
-      stats_["wheelCells"][cell] = stats_["wheelCells"].value(cell, 0) + 1;
+      Count(stats_, "wheelCells", cell);
     }
     lastState_ = state;
   }
@@ -193,7 +198,7 @@ class Session {
   // with the model's chance, then the way out.
   void AnswerViews() {
     if (auto* network = dynamic_cast<TestAdNetwork*>(&AdNetwork::Instance()); network && network->IsShowingAd()) {
-      if (!watching_) stats_["advertsShown"] = stats_.value("advertsShown", 0) + 1;
+      if (!watching_) Count(stats_, "", "advertsShown");
       watching_ = true;
       network->WatchShowing();  // a player who took the offer watches it to its end
       return;
@@ -211,7 +216,7 @@ class Session {
       pressed_.clear();
       decided_ = false;
       std::string name = top->ViewType().Name();
-      stats_["views"][name] = stats_["views"].value(name, 0) + 1;
+      Count(stats_, "views", name);
     }
     viewSeconds_ += kFrame;
     if (viewSeconds_ < kDecisionSeconds || std::fmod(viewSeconds_, kDecisionSeconds) > kFrame) return;
@@ -238,7 +243,7 @@ class Session {
     if (takeAction_ && !actions.empty()) return Click(*actions.front());
     if (takeAdvert_ && !adverts.empty()) {
       takeAdvert_ = false;
-      stats_["advertsTaken"] = stats_.value("advertsTaken", 0) + 1;
+      Count(stats_, "", "advertsTaken");
       return Click(*adverts.front());
     }
     if (!closers.empty()) {
@@ -246,7 +251,7 @@ class Session {
       return Click(*closers.front());
     }
     if (viewSeconds_ > kViewStuckSeconds) {
-      stats_["viewsClosedByHand"] = stats_.value("viewsClosedByHand", 0) + 1;
+      Count(stats_, "", "viewsClosedByHand");
       views.Pop();
     }
   }
@@ -293,7 +298,13 @@ nlohmann::ordered_json PlaySimulatedPlayer(const SimPlayerSetup& setup) {
   std::mt19937 random(setup.seed);
   const PlayerModel& m = setup.model;
   const GlobalConfigData& config = GameData::Instance().globalConfigDataList.at(0);
-  nlohmann::ordered_json stats = {{"player", setup.index}, {"seed", setup.seed}};
+  nlohmann::ordered_json stats = {{"player", setup.index},
+                                  {"seed", setup.seed},
+                                  {"targets",
+                                   {{"coins", config.CashOutCoinCount()},
+                                    {"dollars", config.CashOutDollarCount()},
+                                    {"giftCards", config.CashOutAmazonCount()},
+                                    {"fruits", 26}}}};
   nlohmann::ordered_json timeline = nlohmann::ordered_json::array();
   struct Goal {
     const char* name;

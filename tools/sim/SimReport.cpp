@@ -39,7 +39,8 @@ const std::vector<std::pair<const char*, Metric>>& Metrics() {
       {"returnShare",
        [](const Json& p) {
          double landings = 0;
-         for (auto& [box, hits] : p.value("boxHits", Json::object()).items()) landings += hits.get<double>();
+         const Json hitsByBox = p.value("boxHits", Json::object());
+         for (auto& [box, hits] : hitsByBox.items()) landings += hits.get<double>();
          double landed = Ratio(p.value("shownMultiplierSum", 0.0), landings);
          double shown = Ratio(p.value("displayedMultiplierSum", 0.0), p.value("displayedFrames", 0.0));
          return Ratio(landed, shown);
@@ -59,13 +60,15 @@ Json Shares(const std::vector<Json>& players, const char* key) {
   std::map<double, double> counts;
   std::map<double, std::string> names;
   double total = 0;
-  for (const Json& p : players)
-    for (auto& [name, count] : p.value(key, Json::object()).items()) {
+  for (const Json& p : players) {
+    const Json group = p.value(key, Json::object());
+    for (auto& [name, count] : group.items()) {
       double order = std::atof(name.c_str());
       counts[order] += count.get<double>();
       names[order] = name;
       total += count.get<double>();
     }
+  }
   Json out = Json::object();
   for (auto& [order, count] : counts) out[names[order]] = {{"count", count}, {"share", Ratio(count, total)}};
   return out;
@@ -95,7 +98,7 @@ Json Goals(const std::vector<Json>& players) {
 Json Timeline(const std::vector<Json>& players) {
   std::vector<std::map<std::string, std::vector<double>>> sessions;
   for (const Json& p : players) {
-    const Json& line = p.value("timeline", Json::array());
+    const Json line = p.value("timeline", Json::array());
     if (sessions.size() < line.size()) sessions.resize(line.size());
     for (size_t i = 0; i < line.size(); ++i)
       for (const char* key : {"minutes", "coin", "dollar", "giftCards", "fruits", "adsCount", "balls"})
@@ -160,6 +163,7 @@ nlohmann::ordered_json SimReport::Aggregate(const Partial& partial) {
   Json timeline = Timeline(players);
   return {{"run", partial.run},
           {"players", players.size()},
+          {"targets", players.empty() ? Json(nullptr) : players.front().value("targets", Json(nullptr))},
           {"figures", figures},
           {"wheelCells", Shares(players, "wheelCells")},
           {"multipliers", Shares(players, "multipliers")},

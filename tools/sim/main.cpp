@@ -147,7 +147,9 @@ bool WriteReport(const fs::path& out, const SimReport::Partial& partial) {
             SimReport::WriteJson(out / "report.json", SimReport::Aggregate(partial)) &&
             platform::Files::WriteAtomic(out / "players.csv", SimReport::PlayersCsv(partial));
   if (!ok) return false;
-  std::string charts = "python3 " + std::string(PEGDROP_SIM_DIR) + "/report.py " + (out / "report.json").string();
+  // The system's Python, where Debian's matplotlib is, before any other on the PATH.
+  std::string python = fs::exists("/usr/bin/python3") ? "/usr/bin/python3" : "python3";
+  std::string charts = python + " " + std::string(PEGDROP_SIM_DIR) + "/report.py " + (out / "report.json").string();
   if (std::system(charts.c_str()) != 0)
     std::cerr << "the charts and report.html were not made (python3 with matplotlib is needed); the JSON and CSV are\n";
   std::cout << "report in " << out.string() << "\n";
