@@ -33,6 +33,7 @@
 #include "platform/input/Input.h"
 #include "platform/render/Camera.h"
 #include "platform/sdk/AdNetwork.h"
+#include "platform/sdk/OsBridge.h"
 #include "platform/sdk/TestAdNetwork.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/EventSystem.h"
@@ -81,6 +82,8 @@ void Boot(const SimPlayerSetup& setup) {
   Random::Seed(setup.seed);
   Engine::Instance().SetClock(frameClock);
   SetWall(&wallClock);
+  // A simulated player opens no store or mail page on the machine that runs it.
+  OsBridge::SetUrlOpener([](const std::string&) { return true; });
   bool ready = false;
   QvGame::QvGameFramework::Instance().Init([&ready] { ready = true; });
   while (!ready) Frame();

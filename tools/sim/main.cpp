@@ -3,9 +3,11 @@
 // writes what they earned, when they reached each cash-out goal, and charts of it.
 #include <CLI/CLI.hpp>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
@@ -87,6 +89,7 @@ bool RunPlayers(const std::string& self, const RunOptions& o, const PlayerModel&
   int jobs = o.jobs > 0 ? o.jobs : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
   std::map<pid_t, int> running;
   size_t next = 0;
+  auto started = std::chrono::steady_clock::now();
   bool ok = true;
   std::string modelJson = model.ToJson().dump();
   while (next < players.size() || !running.empty()) {
@@ -131,6 +134,16 @@ bool RunPlayers(const std::string& self, const RunOptions& o, const PlayerModel&
   }
   std::error_code ec;
   fs::remove_all(scratch, ec);
+  // The speed of this run, kept out of the results so that they repeat byte for byte.
+  rusage children{};
+  getrusage(RUSAGE_CHILDREN, &children);
+  double cpu = children.ru_utime.tv_sec + children.ru_stime.tv_sec +
+               (children.ru_utime.tv_usec + children.ru_stime.tv_usec) / 1e6;
+  double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+  double drops = 0;
+  for (const Json& p : partial.players) drops += p.value("ballsSpent", 0.0);
+  std::cerr << players.size() << " players in " << wall << " s with " << jobs << " workers: " << drops
+            << " balls dropped, " << (cpu > 0 ? drops / (cpu / 60) : 0) << " drops per CPU-minute\n";
   partial.run = {{"model", model.ToJson()},
                  {"seed", o.seed},
                  {"players", o.players},
