@@ -9,6 +9,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
   fonts-dejavu-core fonts-droid-fallback xdg-utils ca-certificates
   clang libclang-rt-14-dev llvm
+  python3-matplotlib
   libnotify-dev
 )
 missing=()
