@@ -4,11 +4,13 @@
 // no ball on the board.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <limits>
 #include <string>
 
 #include "support/BoardFixture.h"
 #include "board/BoardBcontroller.h"
+#include "board/GameWindow.h"
 #include "core/PoolObject.h"
 #include "core/ResourceManager.h"
 #include "platform/engine/GameObject.h"
@@ -88,6 +90,29 @@ TEST_F(BoxItemTest, PayoutsNeitherWrapTheCoinsNorDriftTheDollars) {
   StepSeconds(4.5);
   EXPECT_EQ(profile().Dollar(), 9.78f);
   EXPECT_EQ(profile().StoredJson().at("dollar").dump(), "9.78");
+}
+
+// A shower pays dozens of balls within a second or two: only a few payout texts show at a time,
+// so they stay readable, and every payout is still credited.
+TEST_F(BoxItemTest, ManyPayoutsAtOnceShowOnlyAFewTextsAndAllArrive) {
+  LogCapture log;
+  GameWindow& window = *GameWindow::Instance();
+  platform::Transform& box = Box(4).transform();
+  int coins = profile().Coin();
+  for (int i = 0; i < 30; ++i) window.AddCoin(2, box);
+  int most = 0;
+  for (int frame = 0; frame < 4 * 60; ++frame) {
+    Step();
+    int shown = 0;
+    for (platform::Transform* child : window.transform().parent()->children())
+      if (platform::Transform* text = child->Find("Text"))
+        if (child->gameObject().activeSelf() && text->gameObject().activeSelf()) ++shown;
+    EXPECT_EQ(shown, window.PayoutTextsShown());
+    most = std::max(most, shown);
+  }
+  EXPECT_EQ(most, GameWindow::kLegiblePayoutTexts);
+  EXPECT_EQ(profile().Coin() - coins, 60);
+  EXPECT_EQ(window.PayoutTextsShown(), 0);
 }
 
 TEST_F(BoxItemTest, ABallTouchingTwoBoxesInOneStepPaysOnce) {
