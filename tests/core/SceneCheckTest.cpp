@@ -36,10 +36,7 @@ namespace {
 // Views whose templates come with the work on their own views: whoever adds one of these
 // templates takes its name off this list, so that losing it later is caught.
 const std::set<std::string> kKnownMissingViews = {
-    "View/AdsLoadingView", "View/CashGuideView",     "View/CollectionView",
-    "View/GetAmazonCardView", "View/GetFruitView",   "View/InstructionView",
-    "View/PaypalView",     "View/RecordView",        "View/SettingView",
-    "View/TipsView",
+    "View/AdsLoadingView",
 };
 
 std::vector<std::string> ContextPaths() {
