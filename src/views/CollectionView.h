@@ -1,22 +1,18 @@
 #pragma once
-// The fruit collection: which fruits are owned and how many of each, and a slider of the share
-// owned. It freezes the board while open.
-#include <vector>
-
-#include "platform/engine/GameObject.h"
+// The fruit collection: which fruits are owned and how many of each, in a recycling list of one
+// slot per fruit table row, and a slider of the share owned. It freezes the board while open.
 #include "platform/engine/Ref.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Slider.h"
 #include "views/BoardFreezingView.h"
+#include "widgets/LoopScrollView.h"
 
 class CollectionView final : public BoardFreezingView {
  public:
   // The slider never stands lower, so an empty collection still shows a sliver.
   static constexpr float kMinSlider = 0.04f;
-  static constexpr const char* kCountPath = "Count/TextCount";
-
-  // One per fruit table row, in table order; the first child of each shows the owned fruit.
-  std::vector<platform::Ref<platform::GameObject>> itemLis;
+  // One slot per fruit table row, in table order.
+  platform::Ref<LoopScrollView> fruitList;
   platform::Ref<platform::Slider> slider;
   platform::Ref<platform::Button> closeBtn;
 

@@ -1,12 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <numeric>
+
 #include "core/ContextManager.h"
 #include "core/contexts/CashGuideViewContext.h"
 #include "data/GameData.h"
 #include "platform/engine/Prefs.h"
+#include "platform/render/Sprite.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "views/CashGuideView.h"
 #include "views/CollectionView.h"
+#include "views/FruitCollectionItem.h"
 #include "views/InstructionView.h"
 #include "views/PaypalView.h"
 #include "views/RecordView.h"
@@ -151,15 +157,26 @@ TEST_F(CashOutViewsTest, CollectionShowsOwnedFruitsTheirCountsAndTheShareOwned) 
     Settle();
     CollectionView* collection = Find<CollectionView>("CollectionView");
     ASSERT_NE(collection, nullptr);
-    ASSERT_EQ(collection->itemLis.size(), 26u);
-    for (size_t i = 0; i < fruits.size(); ++i) {
-      platform::GameObject& have = collection->itemLis[i]->transform().GetChild(0)->gameObject();
-      EXPECT_EQ(have.activeSelf(), fruits[i].Count() > 0) << "row " << i;
-      if (fruits[i].Count() > 0) {
-        EXPECT_EQ(have.transform().Find(CollectionView::kCountPath)->gameObject().GetComponent<platform::Text>()->text,
-                  std::to_string(fruits[i].Count()));
+    // All 26 slots fit the list; each shows its own row.
+    ASSERT_TRUE(collection->fruitList);
+    std::vector<int> rows;
+    for (auto& item : collection->fruitList->itemList) {
+      ASSERT_TRUE(item);
+      rows.push_back(item->id);
+      const auto& fruit = fruits.at(item->id);
+      platform::GameObject& have = item->transform().Find(FruitCollectionItem::kHavePath)->gameObject();
+      EXPECT_EQ(have.activeSelf(), fruit.Count() > 0) << "row " << item->id;
+      if (fruit.Count() > 0) {
+        EXPECT_EQ(item->transform().Find(FruitCollectionItem::kCountPath)->gameObject().GetComponent<platform::Text>()->text,
+                  std::to_string(fruit.Count()));
+        EXPECT_EQ(item->transform().Find(FruitCollectionItem::kIconPath)->gameObject().GetComponent<platform::Image>()->sprite,
+                  platform::Sprite::Load("Sprites/Fruits/" + fruit.id));
       }
     }
+    std::sort(rows.begin(), rows.end());
+    std::vector<int> all(26);
+    std::iota(all.begin(), all.end(), 0);
+    EXPECT_EQ(rows, all);
     EXPECT_FLOAT_EQ(collection->slider->value(), c.slider);
     Click(collection->closeBtn.get());
     Settle();
