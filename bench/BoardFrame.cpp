@@ -1,10 +1,12 @@
 // The game scene's whole frame without drawing (physics, behaviours, step sequences, tweens,
-// interface updates) with 10, 100 and 300 balls on the board, beside a plain Box2D world of the
-// same bodies (the scene's pegs, boards, walls, dividers and box areas, balls of the same size,
-// mass, drag, friction and bounce) stepped alone on the same fixed step. Balls that land are
-// replaced by new drops at random x, so the count holds. Last, the cost of drawing such a frame
-// on the offscreen target.
-//   bench_BoardFrame --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
+// interface updates) with 10, 100 and 300 balls on the board, beside a plain Box2D world doing the
+// same work: the scene's static and sliding bodies, balls made from a live ball of the game (size,
+// mass, drag, gravity, material, never sleeping), the sliding board following the path recorded
+// from the game's own board, and the game's nudge for resting balls. Balls that land are dropped
+// again at random x, so the count holds. Both report their touching contacts and mean ball height,
+// so that the work can be seen to match, and the run ends with the game/plain ratios of medians.
+// Last, the cost of drawing such a frame on the offscreen target.
+//   bench_BoardFrame --benchmark_repetitions=5   (TMPDIR=/dev/shm puts its data folder in memory)
 #include <benchmark/benchmark.h>
 
 #include <box2d/box2d.h>
@@ -16,8 +18,11 @@
 #include <random>
 #include <vector>
 
+#include "board/Ball.h"
 #include "board/BallController.h"
+#include "board/BoardBcontroller.h"
 #include "board/GameSceneManager.h"
+#include "core/PoolObject.h"
 #include "core/QvGameFramework.h"
 #include "core/ResourceManager.h"
 #include "data/GameData.h"
@@ -89,14 +94,31 @@ void BootGame() {
   GameSceneManager::Instance()->wheelController = nullptr;
 }
 
+std::vector<GameObject*> LiveBalls() {
+  std::vector<GameObject*> live;
+  for (Transform* t : BallController::Instance()->balls->children())
+    if (t->gameObject().activeSelf()) live.push_back(&t->gameObject());
+  return live;
+}
+
 // Drops balls at random x until the board holds count of them; extra balls go back to the pool.
 void HoldBalls(int count) {
   BallController& balls = *BallController::Instance();
   int live = balls.LiveBallCount();
   for (; live < count; ++live) balls.DropCoinBall(Random::Range(balls.BallRange.x, balls.BallRange.y));
   if (live <= count) return;
-  for (Transform* t : std::vector<Transform*>(balls.balls->children()))
-    if (t->gameObject().activeSelf() && live-- > count) QvGame::ResourceManager::Instance().ReturnObjectToPool(t->gameObject());
+  for (GameObject* ball : LiveBalls())
+    if (live-- > count) QvGame::ResourceManager::Instance().ReturnObjectToPool(*ball);
+}
+
+// Each size starts from an empty pool, so that balls pooled by a bigger run cost nothing here.
+void FreshBallPool() {
+  std::vector<std::string> pools;
+  for (GameObject* ball : LiveBalls())
+    if (auto* pooled = ball->GetComponent<QvGame::PoolObject>()) pools.push_back(pooled->poolName);
+  HoldBalls(0);
+  for (const std::string& pool : pools) QvGame::ResourceManager::Instance().ClearPool(pool);
+  GameObject::FlushDestroyed();
 }
 
 // Frames on the board until it has settled into dropping and landing count balls.
@@ -107,48 +129,127 @@ void WarmUp(int count) {
   }
 }
 
+int TouchingContacts(b2World& world) {
+  int touching = 0;
+  for (b2Contact* c = world.GetContactList(); c; c = c->GetNext()) touching += c->IsTouching() ? 1 : 0;
+  return touching;
+}
+
+// What shows that both sides do the same work, averaged over frames run after the timed ones.
+constexpr int kCheckFrames = 300;
+struct WorkCounters {
+  double contacts = 0, height = 0;
+  int frames = 0;
+  void Add(int touching, double meanHeight) {
+    contacts += touching;
+    height += meanHeight;
+    ++frames;
+  }
+  void Report(benchmark::State& state) const {
+    state.counters["contacts"] = frames ? contacts / frames : 0;
+    state.counters["height"] = frames ? height / frames : 0;
+  }
+};
+
+double MeanHeight(const std::vector<float>& heights) {
+  double sum = 0;
+  for (float y : heights) sum += y;
+  return heights.empty() ? 0 : sum / heights.size();
+}
+
 void BM_GameFrame(benchmark::State& state) {
   BootGame();
   int count = static_cast<int>(state.range(0));
+  FreshBallPool();
   WarmUp(count);
   for (auto _ : state) {
     HoldBalls(count);
     Frame();
   }
   state.counters["balls"] = BallController::Instance()->LiveBallCount();
+  WorkCounters work;
+  for (int i = 0; i < kCheckFrames; ++i) {
+    HoldBalls(count);
+    Frame();
+    std::vector<float> heights;
+    for (GameObject* ball : LiveBalls()) heights.push_back(ball->transform().position().y);
+    work.Add(Physics2D::touchingContactCount(), MeanHeight(heights));
+  }
+  work.Report(state);
 }
 BENCHMARK(BM_GameFrame)->Arg(10)->Arg(100)->Arg(300)->Unit(benchmark::kMicrosecond);
+
+// A ball of the game as its rigid body and collider make it.
+struct BallBody {
+  float radius = 0, mass = 1, gravityScale = 1, drag = 0, angularDrag = 0, friction = 0, bounciness = 0;
+  bool neverSleeps = true;
+};
+
+BallBody ReadBall() {
+  HoldBalls(1);
+  GameObject& ball = *LiveBalls().front();
+  auto& rb = *ball.GetComponent<Rigidbody2D>();
+  auto& collider = *ball.GetComponent<CircleCollider2D>();
+  glm::vec3 scale = ball.transform().lossyScale();
+  return {collider.radius() * std::max(std::abs(scale.x), std::abs(scale.y)), rb.mass(), rb.gravityScale(), rb.drag(),
+          rb.angularDrag(), collider.sharedMaterial().friction, collider.sharedMaterial().bounciness,
+          rb.sleepMode() == RigidbodySleepMode2D::NeverSleep};
+}
 
 // The same bodies in a world of Box2D's own, read from the game scene's colliders.
 class PlainBoard {
  public:
   explicit PlainBoard(int count) : world_(b2Vec2(0.0f, 0.0f)) {
     BootGame();
+    FreshBallPool();
+    ball_ = ReadBall();
+    BallController& balls = *BallController::Instance();
+    dropRange_ = balls.BallRange;
+    dropY_ = balls.creatPos->position().y;
     glm::vec2 g = Physics2D::gravity();
     world_.SetGravity(b2Vec2(g.x, g.y));
     b2BodyDef staticDef;
     b2Body* ground = world_.CreateBody(&staticDef);
     for (GameObject* root : SceneManager::Instance().GetActiveScene().GetRootGameObjects()) AddColliders(*root, ground);
+    RecordBoardPaths();
+    HoldBalls(0);
     for (int i = 0; i < count; ++i) AddBall();
   }
 
   void Frame() {
-    // The sliding board goes to and fro as its tween drives it; fixed steps as the engine takes them.
-    time_ += kFrame;
-    for (auto& [component, board] : boards_) board->SetLinearVelocity(b2Vec2(std::fmod(time_, 12.0f) < 6.0f ? 0.87f : -0.87f, 0.0f));
     accumulator_ += kFrame;
     while (accumulator_ + 1e-7f >= Time::fixedDeltaTime) {
       accumulator_ -= Time::fixedDeltaTime;
+      DriveBoards();
       world_.Step(Time::fixedDeltaTime, Physics2D::velocityIterations, Physics2D::positionIterations);
     }
-    // Landed balls drop again from the top.
-    for (b2Body* ball : balls_)
-      if (ball->GetPosition().y < kLandedY) Drop(*ball);
+    ++frame_;
+    for (Ball& ball : balls_) {
+      NudgeIfResting(ball);
+      if (ball.body->GetPosition().y < kLandedY) Drop(ball);
+    }
+  }
+
+  int Touching() { return TouchingContacts(world_); }
+  double MeanBallHeight() const {
+    std::vector<float> heights;
+    for (const Ball& ball : balls_) heights.push_back(ball.body->GetPosition().y);
+    return MeanHeight(heights);
   }
 
  private:
   static constexpr float kLandedY = -7.75f;  // the top of the box areas
   static constexpr uint16 kBallCategory = 0x2;
+  static constexpr float kLongestDrive = 1.0f;  // farther than this in one step, the engine teleports
+
+  struct Ball {
+    b2Body* body;
+    float restTime = 0;
+  };
+  struct Board {
+    b2Body* body = nullptr;
+    std::vector<b2Vec2> path;  // the game board's position after each frame of one loop
+  };
 
   void AddColliders(GameObject& object, b2Body* ground) {
     if (!object.activeInHierarchy() || object.GetComponent<QvGame::PoolObject>()) return;
@@ -163,14 +264,14 @@ class PlainBoard {
     glm::vec2 origin(0.0f);
     if (Rigidbody2D* rb = collider->attachedRigidbody(); rb && rb->bodyType() == RigidbodyType2D::Kinematic) {
       origin = glm::vec2(rb->transform().position());
-      b2Body*& kinematic = boards_[rb];
-      if (!kinematic) {
+      Board& board = boards_[rb];
+      if (!board.body) {
         b2BodyDef def;
         def.type = b2_kinematicBody;
         def.position.Set(origin.x, origin.y);
-        kinematic = world_.CreateBody(&def);
+        board.body = world_.CreateBody(&def);
       }
-      body = kinematic;
+      body = board.body;
     }
     glm::vec2 at = glm::vec2(object.transform().position()) - origin + collider->offset();
     b2FixtureDef fixture;
@@ -192,45 +293,99 @@ class PlainBoard {
     body->CreateFixture(&fixture);
   }
 
+  // The game's sliding boards, frame by frame over one loop of their slide.
+  void RecordBoardPaths() {
+    const int loopFrames = static_cast<int>(std::lround(2 * BoardBcontroller::kSlideTime / kFrame));
+    for (int i = 0; i < loopFrames; ++i) {
+      ::Frame();
+      for (auto& [rb, board] : boards_) {
+        glm::vec3 p = rb->transform().position();
+        board.path.emplace_back(p.x, p.y);
+      }
+    }
+  }
+
+  // As the engine drives a kinematic body after its transform: the velocity that reaches the
+  // transform's position within the step, or a teleport for a jump.
+  void DriveBoards() {
+    for (auto& [rb, board] : boards_) {
+      b2Vec2 target = board.path[frame_ % board.path.size()];
+      b2Vec2 delta = target - board.body->GetPosition();
+      if (delta.Length() > kLongestDrive) {
+        board.body->SetTransform(target, 0.0f);
+        board.body->SetLinearVelocity(b2Vec2(0.0f, 0.0f));
+      } else {
+        board.body->SetLinearVelocity((1.0f / Time::fixedDeltaTime) * delta);
+      }
+    }
+  }
+
   void AddBall() {
     b2BodyDef def;
     def.type = b2_dynamicBody;
-    def.gravityScale = 1.1f;
-    def.linearDamping = 0.05f;
-    def.angularDamping = 0.05f;
-    b2Body* ball = world_.CreateBody(&def);
+    def.gravityScale = ball_.gravityScale;
+    def.linearDamping = ball_.drag;
+    def.angularDamping = ball_.angularDrag;
+    def.allowSleep = !ball_.neverSleeps;
+    b2Body* body = world_.CreateBody(&def);
     b2CircleShape circle;
-    circle.m_radius = 0.31f * 0.85f;
+    circle.m_radius = ball_.radius;
     b2FixtureDef fixture;
     fixture.shape = &circle;
-    fixture.density = 1.0f / (b2_pi * circle.m_radius * circle.m_radius);  // mass 1
-    fixture.friction = 0.05f;
-    fixture.restitution = 0.42f;
+    fixture.density = ball_.mass / (b2_pi * circle.m_radius * circle.m_radius);
+    fixture.friction = ball_.friction;
+    fixture.restitution = ball_.bounciness;
     fixture.filter.categoryBits = kBallCategory;
     fixture.filter.maskBits = static_cast<uint16>(~kBallCategory);  // balls pass through each other
-    ball->CreateFixture(&fixture);
-    balls_.push_back(ball);
-    Drop(*ball);
+    body->CreateFixture(&fixture);
+    balls_.push_back({body});
+    Drop(balls_.back());
   }
 
-  void Drop(b2Body& ball) {
-    std::uniform_real_distribution<float> x(-3.4f, 3.4f);
-    ball.SetTransform(b2Vec2(x(random_), 2.6f), 0.0f);
-    ball.SetLinearVelocity(b2Vec2(0.0f, 0.0f));
-    ball.SetAngularVelocity(0.0f);
+  void Drop(Ball& ball) {
+    std::uniform_real_distribution<float> x(dropRange_.x, dropRange_.y);
+    ball.body->SetTransform(b2Vec2(x(random_), dropY_), 0.0f);
+    ball.body->SetLinearVelocity(b2Vec2(0.0f, 0.0f));
+    ball.body->SetAngularVelocity(0.0f);
+    ball.restTime = 0;
+  }
+
+  // The game's push for a ball that came to rest on a peg or a wall.
+  void NudgeIfResting(Ball& ball) {
+    if (ball.body->GetLinearVelocity().Length() >= ::Ball::kRestSpeed) {
+      ball.restTime = 0;
+      return;
+    }
+    ball.restTime += kFrame;
+    if (ball.restTime < ::Ball::kRestTime) return;
+    ball.restTime = 0;
+    float side = std::uniform_real_distribution<float>(0.0f, 1.0f)(random_) < 0.5f ? -1.0f : 1.0f;
+    ball.body->SetAwake(true);
+    ball.body->SetLinearVelocity(b2Vec2(side * ::Ball::kNudgeSpeed, ::Ball::kNudgeSpeed * 0.5f));
   }
 
   b2World world_;
-  std::map<Rigidbody2D*, b2Body*> boards_;
-  std::vector<b2Body*> balls_;
+  BallBody ball_;
+  glm::vec2 dropRange_{0.0f};
+  float dropY_ = 0;
+  std::map<Rigidbody2D*, Board> boards_;
+  std::vector<Ball> balls_;
   std::mt19937 random_{1};
-  float time_ = 0, accumulator_ = 0;
+  float accumulator_ = 0;
+  size_t frame_ = 0;
 };
 
 void BM_PlainBox2DFrame(benchmark::State& state) {
   PlainBoard board(static_cast<int>(state.range(0)));
   for (int i = 0; i < 600; ++i) board.Frame();
   for (auto _ : state) board.Frame();
+  state.counters["balls"] = static_cast<double>(state.range(0));
+  WorkCounters work;
+  for (int i = 0; i < kCheckFrames; ++i) {
+    board.Frame();
+    work.Add(board.Touching(), board.MeanBallHeight());
+  }
+  work.Report(state);
 }
 BENCHMARK(BM_PlainBox2DFrame)->Arg(10)->Arg(100)->Arg(300)->Unit(benchmark::kMicrosecond);
 
@@ -249,10 +404,43 @@ BENCHMARK(BM_DrawBoardFrame)->Arg(100)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
+// The console report, then the game frame over the plain world's for each ball count, from the
+// medians of the repetitions (or the single run).
+class RatioReporter : public benchmark::ConsoleReporter {
+ public:
+  void ReportRuns(const std::vector<Run>& runs) override {
+    ConsoleReporter::ReportRuns(runs);
+    for (const Run& run : runs) {
+      bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+      if (!median && run.run_type != Run::RT_Iteration) continue;
+      auto& slot = times_[run.run_name.function_name][run.run_name.args];
+      if (median || !slot.median) slot = {run.GetAdjustedRealTime(), run.GetAdjustedCPUTime(), median || slot.median};
+    }
+  }
+  void Finalize() override {
+    ConsoleReporter::Finalize();
+    auto game = times_.find("BM_GameFrame"), plain = times_.find("BM_PlainBox2DFrame");
+    if (game == times_.end() || plain == times_.end()) return;
+    for (auto& [balls, time] : game->second)
+      if (auto p = plain->second.find(balls); p != plain->second.end() && p->second.time > 0 && p->second.cpu > 0)
+        std::printf("game/plain frame at %s balls: %.2f wall (%.1f / %.1f us), %.2f CPU (%.1f / %.1f us)\n",
+                    balls.c_str(), time.time / p->second.time, time.time, p->second.time, time.cpu / p->second.cpu,
+                    time.cpu, p->second.cpu);
+  }
+
+ private:
+  struct Time {
+    double time = 0, cpu = 0;  // wall time counts the frame's waits on the disk
+    bool median = false;
+  };
+  std::map<std::string, std::map<std::string, Time>> times_;
+};
+
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
+  RatioReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
   // Tear the scene down while the services its objects use are still alive.
   renderer.reset();

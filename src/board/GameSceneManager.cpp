@@ -14,6 +14,7 @@
 #include "board/ReleaseController.h"
 #include "board/WheelController.h"
 #include "core/ContextManager.h"
+#include "core/QvGuideHelper.h"
 #include "core/UIManager.h"
 #include "core/contexts/CashGuideViewContext.h"
 #include "core/contexts/FortuneCardViewContext.h"
@@ -91,8 +92,10 @@ void GameSceneManager::OnDestroy() {
 }
 
 void GameSceneManager::StartGuide() {
-  // The guide itself starts from this key at step 0 of 4.
   platform::Prefs::SetInt(kGuideResetKey, 1);
+  QvGame::QvGuideHelper& guide = QvGame::QvGuideHelper::Instance();
+  guide.Reset();
+  guide.StartGuide(0, kGuideSteps);
 }
 
 void GameSceneManager::Update() {

@@ -28,6 +28,7 @@ class GameSceneManager final : public platform::Behaviour {
   static constexpr float kSpinWaitTime = 4.0f;
   static constexpr const char* kShowPaypalTipsKey = "show_paypal_tips";
   static constexpr const char* kGuideResetKey = "isGuideReset";
+  static constexpr int kGuideSteps = 4;
 
   // The wheel's cells: display type and amount, cell 0 first.
   static const std::vector<int> kCellPrizeTypes;
@@ -53,6 +54,8 @@ class GameSceneManager final : public platform::Behaviour {
   bool WheelTurning() const { return wheelTurning; }
   void SpineFinish(int mzid);
   int GetMzIDByData();
+  // Marks the guide as asked for and plays it from its first step.
+  static void StartGuide();
 
   // The game section of the state dump: state, boxes, live balls, wheel.
   nlohmann::json DumpState() const;
@@ -63,7 +66,6 @@ class GameSceneManager final : public platform::Behaviour {
   void Fields(platform::FieldVisitor& v) override;
 
  private:
-  void StartGuide();
   void TryDrop();
   void Play777();
   void PlayShower(int type, int count);

@@ -9,6 +9,7 @@
 #include "board/BoxController.h"
 #include "board/CoinDisPlay.h"
 #include "board/DollarsDisPlay.h"
+#include "board/GameSceneManager.h"
 #include "core/ContextManager.h"
 #include "core/ResourceManager.h"
 #include "core/UIManager.h"
@@ -26,7 +27,6 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Prefab.h"
-#include "platform/engine/Prefs.h"
 #include "platform/engine/Random.h"
 #include "platform/render/Camera.h"
 #include "platform/tween/Tween.h"
@@ -81,7 +81,7 @@ void GameWindow::WireButtons() {
   platform::Ref<GameWindow> self(this);
   Utility::CommonSetButtonClick(settingBtn.get(), [] { Push<QvGame::SettingViewContext>(); }, true);
   Utility::CommonSetButtonClick(tipBtn.get(), [] { Push<QvGame::TipsViewContext>(); }, true);
-  Utility::CommonSetButtonClick(guideBtn.get(), [] { platform::Prefs::SetInt("isGuideReset", 1); }, true);
+  Utility::CommonSetButtonClick(guideBtn.get(), [] { GameSceneManager::StartGuide(); }, true);
   Utility::CommonSetButtonClick(phoneBtn.get(), [] { Push<QvGame::LotteryViewContext>(); }, true);
   Utility::CommonSetButtonClick(cleanBoardBtn.get(), [self] {
     Push<QvGame::ClearObstacleViewContext>([self] {

@@ -10,12 +10,6 @@ namespace {
 
 constexpr const char* kNoTemplate = "View预设体为空，路径为: ";
 
-platform::GameObject* FindActiveWithTag(platform::Scene& scene, std::string_view tag) {
-  for (auto& object : scene.objects())
-    if (!object->IsDestroyed() && object->activeInHierarchy() && object->CompareTag(tag)) return object.get();
-  return nullptr;
-}
-
 }  // namespace
 
 UIManager& UIManager::Instance() {
@@ -26,9 +20,7 @@ UIManager& UIManager::Instance() {
 void UIManager::Init() {
   _UIDict.clear();
   ContextManager::Instance().Clear();
-  auto& scenes = platform::SceneManager::Instance();
-  platform::GameObject* root = FindActiveWithTag(scenes.GetActiveScene(), kRootTag);
-  if (!root) root = FindActiveWithTag(scenes.PersistentScene(), kRootTag);
+  platform::GameObject* root = platform::GameObject::FindWithTag(kRootTag);
   if (!root) {
     platform::Log::Error("no object tagged \"{}\" in the scene: views open without an interface root", kRootTag);
     canvas.Reset();

@@ -18,26 +18,22 @@ const platform::SpritePtr* NetSpriteManager::Cached(const std::string& url) cons
   return it == netSpriteDictionary.end() ? nullptr : &it->second;
 }
 
-void NetSpriteManager::AddSpriteToImage(const std::string& url, platform::Image* image) {
+template <class Target>
+void NetSpriteManager::AddSpriteTo(const std::string& url, Target* target) {
   if (const platform::SpritePtr* sprite = Cached(url)) {
-    if (image) image->sprite = *sprite;
+    if (target) target->sprite = *sprite;
     return;
   }
-  platform::Ref<platform::Image> target(image);
-  LoadSprite(url, [target](const platform::SpritePtr& sprite) {
-    if (target) target->sprite = sprite;
+  platform::Ref<Target> alive(target);
+  LoadSprite(url, [alive](const platform::SpritePtr& sprite) {
+    if (alive) alive->sprite = sprite;
   });
 }
 
+void NetSpriteManager::AddSpriteToImage(const std::string& url, platform::Image* image) { AddSpriteTo(url, image); }
+
 void NetSpriteManager::AddSpriteToSpriteRenderer(const std::string& url, platform::SpriteRenderer* spriteRenderer) {
-  if (const platform::SpritePtr* sprite = Cached(url)) {
-    if (spriteRenderer) spriteRenderer->sprite = *sprite;
-    return;
-  }
-  platform::Ref<platform::SpriteRenderer> target(spriteRenderer);
-  LoadSprite(url, [target](const platform::SpritePtr& sprite) {
-    if (target) target->sprite = sprite;
-  });
+  AddSpriteTo(url, spriteRenderer);
 }
 
 void NetSpriteManager::GetOnlineSprite(const std::string& url, SpriteCallback callback) {

@@ -40,4 +40,7 @@ class NetSpriteManager {
   NetSpriteManager() = default;
   platform::Coroutine Download(std::string url, SpriteCallback callback);
   const platform::SpritePtr* Cached(const std::string& url) const;
+  // Images and sprite renderers alike: both show the sprite of their field "sprite".
+  template <class Target>
+  void AddSpriteTo(const std::string& url, Target* target);
 };

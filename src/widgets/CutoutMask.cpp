@@ -34,6 +34,7 @@ void CutoutMask::SetTarget(platform::RectTransform& rt) {
 void CutoutMask::SetTarget(const platform::Rect& rect) {
   if (!target) return;
   target->gameObject().SetActive(true);
+  target->pivot = {0.5f, 0.5f};  // a control's pivot may have been copied before
   target->sizeDelta = {rect.width, rect.height};
   target->set_position({rect.x, rect.y, 0});
 }

@@ -647,29 +647,20 @@ TEST_F(UtilityEngineTest, CommonSetButtonClickPlaysTheClickThenRunsTheAction) {
   EXPECT_EQ(button->onClick.GetListenerCount(), 1);
 }
 
-// The toasts standing in the persistent scene, by their text.
-std::vector<std::string> ShownToasts() {
-  std::vector<std::string> texts;
-  for (GameObject* root : platform::SceneManager::Instance().PersistentScene().GetRootGameObjects())
-    if (root->name() == platform::OsBridge::kToastObjectName && !root->IsDestroyed())
-      if (auto* text = root->GetComponentInChildren<platform::Text>()) texts.push_back(text->text);
-  return texts;
-}
-
 TEST_F(UtilityEngineTest, ToastShowsForALongToastOfRealTimeAndIsReplacedByTheNext) {
   Utility::MakeToast("Thanks for rating!");
-  EXPECT_EQ(ShownToasts(), std::vector<std::string>{"Thanks for rating!"});
+  EXPECT_EQ(testing_support::ShownToasts(), std::vector<std::string>{"Thanks for rating!"});
   Step();
   Utility::MakeToast("谢谢");
   Step();
-  EXPECT_EQ(ShownToasts(), std::vector<std::string>{"谢谢"});
+  EXPECT_EQ(testing_support::ShownToasts(), std::vector<std::string>{"谢谢"});
 
   // A paused game does not hold the toast: it counts real time.
   platform::Time::timeScale = 0;
   StepSeconds(3.0);
-  EXPECT_EQ(ShownToasts().size(), 1u);
+  EXPECT_EQ(testing_support::ShownToasts().size(), 1u);
   StepSeconds(0.6);
-  EXPECT_TRUE(ShownToasts().empty());
+  EXPECT_TRUE(testing_support::ShownToasts().empty());
   platform::Time::timeScale = 1;
 }
 

@@ -2,7 +2,10 @@
 // recording display as the wall clock passes their time, activation, and bad schedule files.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdlib>
+#include <thread>
 #include <nlohmann/json.hpp>
 
 #include "data/DataFixture.h"
@@ -12,6 +15,7 @@
 #include "platform/sdk/LibnotifyDisplay.h"
 #include "platform/sdk/Notifications.h"
 #include "services/LocalNotification.h"
+#include "support/FakeNotificationServer.h"
 #include "support/RecordingNotificationDisplay.h"
 
 using platform::Notifications;
@@ -172,4 +176,38 @@ TEST_F(LocalNotificationTest, WithoutASessionBusOneLineIsLoggedAndTheScheduleGoe
     unsetenv("XDG_RUNTIME_DIR");
   else
     setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
+}
+
+// The desktop's own path: libnotify on a private session bus with a recording notification service.
+TEST_F(LocalNotificationTest, RemindersArePoppedUpOnTheSessionBusAndAClickBringsTheirData) {
+  testing_support::FakeNotificationServer server;
+  ASSERT_TRUE(server.started()) << "dbus-daemon cannot run here";
+  Notifications::UseDisplay(std::make_unique<platform::LibnotifyDisplay>());
+  LocalNotification* component = Make();
+  platform::Application::SendFocus(false);
+  wall.Advance(60);
+  Step();
+  auto popups = server.popups();
+  ASSERT_EQ(popups.size(), 1u);
+  EXPECT_EQ(popups[0].summary, "Balls");
+  EXPECT_EQ(popups[0].body, "Your balls are back");
+  EXPECT_TRUE(popups[0].appIcon.ends_with("icon_0.png")) << popups[0].appIcon;
+  EXPECT_TRUE(popups[0].imagePath.ends_with("icon_1.png")) << popups[0].imagePath;
+  EXPECT_NE(std::find(popups[0].actions.begin(), popups[0].actions.end(), "default"), popups[0].actions.end());
+
+  // The click travels through the bus daemon: frames go on until it arrives (two seconds at most).
+  server.Activate(popups[0].id);
+  auto until = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+  while (!component->IsAppOpenFromNotification() && std::chrono::steady_clock::now() < until) {
+    Step();
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+  EXPECT_EQ(component->CustomData, "balls");
+
+  // Back in the game, the reminder still showing is closed on the service.
+  wall.Advance(60);
+  Step();
+  ASSERT_EQ(server.popups().size(), 2u);
+  platform::Application::SendFocus(true);
+  EXPECT_EQ(server.closed(), std::vector<uint32_t>{server.popups()[1].id});
 }

@@ -17,6 +17,9 @@ class LoopbackServer {
     server.set_keep_alive_max_count(1);
     port_ = server.bind_to_any_port("127.0.0.1");
     thread_ = std::thread([this] { server.listen_after_bind(); });
+    // stop() before the thread has begun to listen does nothing, and the join would then wait for
+    // ever: a quick test on a loaded machine hit that.
+    while (!server.is_running()) std::this_thread::yield();
   }
   ~LoopbackServer() {
     Release();

@@ -17,6 +17,8 @@
 #include "platform/engine/Settings.h"
 #include "platform/engine/Time.h"
 #include "platform/input/Input.h"
+#include "platform/sdk/OsBridge.h"
+#include "platform/ui/Text.h"
 
 namespace testing_support {
 
@@ -25,6 +27,14 @@ std::filesystem::path MakeTempFolder(const std::string& prefix) {
   auto dir = std::filesystem::temp_directory_path() / (prefix + "-" + std::to_string(rd()) + std::to_string(rd()));
   std::filesystem::create_directories(dir);
   return dir;
+}
+
+std::vector<std::string> ShownToasts() {
+  std::vector<std::string> texts;
+  for (platform::GameObject* root : platform::SceneManager::Instance().PersistentScene().GetRootGameObjects())
+    if (root->name() == platform::OsBridge::kToastObjectName && !root->IsDestroyed())
+      if (auto* text = root->GetComponentInChildren<platform::Text>()) texts.push_back(text->text);
+  return texts;
 }
 
 void EngineFixture::SetUp() {

@@ -40,6 +40,9 @@ class LogCapture {
   void Clear();
 };
 
+// The texts of the toasts standing in the persistent scene.
+std::vector<std::string> ShownToasts();
+
 // A new empty folder under the system's temporary folder.
 std::filesystem::path MakeTempFolder(const std::string& prefix);
 

@@ -181,6 +181,20 @@ void PointerHand(Painter& p, const SpriteEntry&) {
   });
 }
 
+// The frame around the guide's cut-out: a golden rounded border inside a soft glow, clear in the
+// middle so the highlighted control shows through. Uniform along each edge for 9-slicing.
+void GuideFrame(Painter& p, const SpriteEntry&) {
+  const double w = p.Width(), h = p.Height(), m = 18, r = 30;
+  for (int i = 6; i >= 1; --i) {
+    p.RoundedRect(m, m, w - 2 * m, h - 2 * m, r);
+    p.Stroke(Rgba::Hex(0xffd84a, 0.09), 6 + i * 5);
+  }
+  p.RoundedRect(m, m, w - 2 * m, h - 2 * m, r);
+  p.Stroke(Rgba::Hex(0xffb300), 9);
+  p.RoundedRect(m, m, w - 2 * m, h - 2 * m, r);
+  p.Stroke(Rgba::Hex(0xfff6c0), 3);
+}
+
 }  // namespace
 
 void RegisterUiArt(DrawerRegistry& registry) {
@@ -198,4 +212,5 @@ void RegisterUiArt(DrawerRegistry& registry) {
   registry.Add("rays", Rays);
   registry.Add("badge", Badge);
   registry.Add("pointer_hand", PointerHand);
+  registry.Add("guide_frame", GuideFrame);
 }

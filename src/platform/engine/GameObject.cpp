@@ -39,6 +39,15 @@ GameObject* GameObject::Create(std::string name, Transform* parent, bool rect) {
   return CreateIn(scene, std::move(name), parent, rect);
 }
 
+GameObject* GameObject::FindWithTag(std::string_view tag, bool includeInactive) {
+  auto& scenes = SceneManager::Instance();
+  for (Scene* scene : {&scenes.GetActiveScene(), &scenes.PersistentScene()})
+    for (auto& object : scene->objects())
+      if (!object->IsDestroyed() && (includeInactive || object->activeInHierarchy()) && object->CompareTag(tag))
+        return object.get();
+  return nullptr;
+}
+
 GameObject* GameObject::CreateIn(Scene& scene, std::string name, Transform* parent, bool rect) {
   std::unique_ptr<GameObject> owned(new GameObject());
   owned->set_name(std::move(name));

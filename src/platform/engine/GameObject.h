@@ -19,6 +19,9 @@ class GameObject final : public Object {
   // A new object in the active scene (or in parent's scene), active, with a plain or rect transform.
   static GameObject* Create(std::string name = "GameObject", Transform* parent = nullptr, bool rect = false);
   static GameObject* CreateIn(Scene& scene, std::string name, Transform* parent, bool rect);
+  // The first object with the tag in the active scene, then in the scene kept across loads; only
+  // active ones unless includeInactive. Null when there is none.
+  static GameObject* FindWithTag(std::string_view tag, bool includeInactive = false);
   ~GameObject() override;
 
   Transform& transform() const { return *transform_; }

@@ -30,7 +30,8 @@ void Put(const std::string& key, const char* type, nlohmann::json value) {
 }
 }  // namespace
 
-void Prefs::Open(const std::filesystem::path& file) {
+void Prefs::Open(const std::filesystem::path& where) {
+  std::filesystem::path file = where;  // where may be File() itself, which the reset below clears
   S() = Store{};
   S().file = file;
   auto text = Files::ReadText(file);

@@ -54,6 +54,12 @@ glm::vec2 Physics2D::gravity() { return ToGlm(Instance().world_.GetGravity()); }
 void Physics2D::set_gravity(glm::vec2 value) { Instance().world_.SetGravity(ToB2(value)); }
 int64_t Physics2D::stepCount() { return Instance().steps_; }
 
+int Physics2D::touchingContactCount() {
+  int touching = 0;
+  for (b2Contact* c = Instance().world_.GetContactList(); c; c = c->GetNext()) touching += c->IsTouching() ? 1 : 0;
+  return touching;
+}
+
 void Physics2D::Add(Rigidbody2D& body) {
   AddIndexed(bodies_, body);
   EnsureHooked();

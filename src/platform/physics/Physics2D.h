@@ -50,6 +50,8 @@ class Physics2D {
 
   // Steps run since the program started.
   static int64_t stepCount();
+  // Contacts whose shapes touch now (sensors included): how much the solver has to do.
+  static int touchingContactCount();
 
  private:
   friend class Rigidbody2D;

@@ -42,6 +42,9 @@ bool LibnotifyDisplay::Open() {
     if (error) g_error_free(error);
     return false;
   }
+  // The shared connection would end the process when the bus goes away (at logout, say); the
+  // game rather loses its popups and saves as it quits.
+  g_dbus_connection_set_exit_on_close(bus, FALSE);
   g_object_unref(bus);
   if (!notify_init(Application::productName.c_str())) {
     Log::Warning("notifications: the notification service cannot be initialised; reminders are scheduled but not shown");

@@ -30,6 +30,10 @@ TEST_F(StorageTest, PreferencesSurviveARestartWithTheirTypes) {
   // A key read as another type gives the fallback.
   EXPECT_EQ(Prefs::GetInt("name", 7), 7);
   EXPECT_FALSE(std::filesystem::exists(dataDir / "prefs.json.tmp"));
+  // Opened again through its own path.
+  Prefs::Open(Prefs::File());
+  EXPECT_EQ(Prefs::File(), file);
+  EXPECT_EQ(Prefs::GetInt("boot_up_times"), 3);
 }
 
 TEST_F(StorageTest, DamagedPreferencesStartEmptyAndAreKeptAside) {
