@@ -30,6 +30,7 @@
 #include "platform/input/ScriptedInput.h"
 #include "platform/input/SdlInput.h"
 #include "platform/render/Renderer.h"
+#include "platform/sdk/TestAdNetwork.h"
 #include "platform/ui/EventSystem.h"
 
 namespace {
@@ -144,6 +145,10 @@ bool GameTakesInput() { return GameSceneManager::Instance() != nullptr; }
 int RunHeadless(const Options& options) {
   ManualClock clock;
   Engine::Instance().SetClock(clock);
+  // The device clock follows the frames too, so waits measured on it (a rewarded advert's length)
+  // hold in a run that goes faster than real time.
+  SteppedWallClock wall(clock);
+  SetWall(&wall);
   std::optional<ScriptedInput> script;
   if (!options.script.empty()) {
     script = ScriptedInput::FromFile(options.script);
@@ -156,6 +161,11 @@ int RunHeadless(const Options& options) {
   script->acceptsInput = GameTakesInput;
   script->onDump = PrintDump;
   script->onQuit = [] { Application::Quit(); };
+  script->onAdvert = [](const std::string& action) {
+    auto* network = dynamic_cast<TestAdNetwork*>(&AdNetwork::Instance());
+    bool done = network && (action == "close" ? network->CloseShowing() : network->WatchShowing());
+    if (!done) Log::Warning("script: ad {}: no advert is showing", action);
+  };
   script->onScreenshot = [&](const std::string& file) { renderer->RequestScreenshot(file); };
   Engine::Instance().AddHook(EnginePhase::Input, [&] { script->Poll(); });
   Engine::Instance().AddHook(EnginePhase::Input, [] { EventSystem::current().Process(); });
@@ -175,6 +185,7 @@ int RunHeadless(const Options& options) {
     Engine::Instance().Tick();
     clock.Advance(1.0 / 60.0);
   }
+  SetWall(nullptr);
   if (!Application::failure.empty()) return kExitCannotStart;
   if (!options.screenshot.empty() && !renderer->SaveScreenshot(options.screenshot)) return kExitCannotRun;
   return kExitOk;

@@ -12,6 +12,7 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/Prefs.h"
 #include "platform/engine/Random.h"
+#include "platform/physics/Rigidbody2D.h"
 
 void BallController::Init() {
   instance = this;
@@ -76,7 +77,13 @@ platform::Coroutine BallController::Shower(int count, bool dollars, std::functio
 platform::Coroutine BallController::Shower777(int num, std::function<void()> finishCallBack) {
   for (int row = 0; row < num; ++row) {
     // Ten balls side by side, wider than the drop range on purpose: the round fills the board.
-    for (int j = -4; j <= 5; ++j) PlaceBall(kDollarBall777, {-kRowSpacing / 2 + kRowSpacing * j, kRowY});
+    // The board is cleared, so straight down the columns would miss the outer and middle boxes:
+    // each ball leaves with a small sideways push.
+    for (int j = -4; j <= 5; ++j) {
+      platform::GameObject* ball = PlaceBall(kDollarBall777, {-kRowSpacing / 2 + kRowSpacing * j, kRowY});
+      if (auto* body = ball ? ball->GetComponent<platform::Rigidbody2D>() : nullptr)
+        body->set_velocity({platform::Random::Range(-kSideways777, kSideways777), 0.0f});
+    }
     co_await platform::WaitForSeconds(kRowInterval);
   }
   co_await platform::WaitForSeconds(kAfter777);

@@ -27,6 +27,8 @@ class BallController final : public platform::Behaviour {
   static constexpr float kRowY = 4.0f;
   static constexpr float kRowInterval = 0.3f;
   static constexpr float kAfter777 = 3.0f;
+  // Largest sideways speed a 777 ball leaves with, world units per second.
+  static constexpr float kSideways777 = 2.0f;
 
   static BallController* Instance() { return instance.get(); }
 

@@ -8,6 +8,7 @@
 #include "platform/engine/FieldVisitor.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
+#include "services/PluginManager.h"
 
 void WinView::InitOnce(const std::shared_ptr<QvGame::BaseContext>& context) {
   auto win = std::dynamic_pointer_cast<QvGame::WinViewContext>(context);
@@ -27,7 +28,7 @@ void WinView::InitOnce(const std::shared_ptr<QvGame::BaseContext>& context) {
 
 platform::Coroutine WinView::PopLater() {
   co_await platform::WaitForSeconds(kShowTime);
-  // The interstitial at the game's middle position is asked for here once the advert facade exists.
+  PluginManager::Instance().RequestInterstitial(AdsPosition::GameMiddle);
   QvGame::ContextManager::Instance().Pop();
 }
 

@@ -15,8 +15,10 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/StateDump.h"
 #include "platform/input/Input.h"
+#include "platform/sdk/AdNetwork.h"
 #include "services/LocalNotification.h"
 #include "services/NetManager.h"
+#include "services/PluginManager.h"
 #include "views/SimpleDialogView.h"
 
 namespace QvGame {
@@ -60,6 +62,7 @@ platform::Coroutine QvGameFramework::StartUpSequence(std::function<void()> finis
 
   // Step two: the services, then the caller.
   ClaimTimerHelper::Instance().Init();
+  PluginManager::Instance().Init();
   gameObject().AddComponent<AudioManager>();
   // The table downloads of step one may have added it already.
   if (!gameObject().GetComponent<NetManager>()) gameObject().AddComponent<NetManager>();
@@ -70,10 +73,13 @@ platform::Coroutine QvGameFramework::StartUpSequence(std::function<void()> finis
 
 void QvGameFramework::Update() {
   if (!platform::Input::GetKeyDown(platform::KeyCode::Escape)) return;
+  // An advert on screen takes the back key itself.
+  if (platform::AdNetwork::Instance().IsShowingAd()) return;
   if (SimpleDialogView::Instance()) {
     ContextManager::Instance().Pop();
     return;
   }
+  PluginManager::Instance().RequestInterstitial(AdsPosition::GameEnd);
   // Leaving ends the run the orderly way, so the last preferences and records are written.
   ContextManager::Instance().Push(
       std::make_shared<ExitViewContext>(KwLocalization::GetText("1000"), [] { platform::Application::Quit(); }));

@@ -12,6 +12,7 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/Settings.h"
 #include "platform/net/HttpRequest.h"
+#include "services/PluginManager.h"
 
 PEGDROP_REGISTER_COMPONENT(NetManager);
 
@@ -62,11 +63,11 @@ std::string NetManager::Sign(const std::string& json) {
   return QvGame::Utility::Md5Sum(k + "/" + QvGame::Utility::Md5Sum(json + "/" + k));
 }
 
-void NetManager::Auth(const std::string& facebookId, const std::string& deviceId) {
+void NetManager::Auth(const std::string& facebookId) {
   auto& config = GameData::Instance().globalConfigDataList;
   if (config.empty()) return;
   AuthRequest request;
-  request.DeviceId = deviceId;
+  request.DeviceId = PluginManager::Instance().deviceId;
   request.FacebookId = facebookId;
   request.GameId = platform::Application::identifier;
   std::string json = Msg::ToJson(request);

@@ -47,8 +47,9 @@ class NetManager final : public platform::Behaviour {
     RemoveHandler(typeid(T), handler);
   }
 
-  // Posts the signed AuthRequest to authUrl of the global configuration; the reply brings the token.
-  void Auth(const std::string& facebookId, const std::string& deviceId);
+  // Posts the signed AuthRequest, with the advert facade's device id, to authUrl of the global
+  // configuration; the reply brings the token.
+  void Auth(const std::string& facebookId);
   // Posts message to dataUrl of the global configuration with the session token.
   void SendMessage(Message& message);
   // The signature of an authentication body: MD5(key + "/" + MD5(json + "/" + key)).

@@ -6,6 +6,7 @@
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/FieldVisitor.h"
 #include "platform/engine/Log.h"
+#include "services/PluginManager.h"
 
 PEGDROP_REGISTER_COMPONENT(ExitView);
 
@@ -18,6 +19,11 @@ void ExitView::Awake() { instance = this; }
 
 void ExitView::OnDestroy() {
   if (instance.get() == this) instance.Reset();
+}
+
+void ExitView::OnEnter(const std::shared_ptr<QvGame::BaseContext>& context) {
+  AlphaChangeView::OnEnter(context);
+  PluginManager::Instance().RequestInterstitial(AdsPosition::GameEnd);
 }
 
 void ExitView::InitOnce(const std::shared_ptr<QvGame::BaseContext>& context) {

@@ -17,6 +17,8 @@ class ExitView final : public QvGame::AlphaChangeView {
   void Awake() override;
   void OnDestroy() override;
   void InitOnce(const std::shared_ptr<QvGame::BaseContext>& context) override;
+  // Fades in and asks for the interstitial of the game's end.
+  void OnEnter(const std::shared_ptr<QvGame::BaseContext>& context) override;
   void Fields(platform::FieldVisitor& v) override;
 
  private:

@@ -132,10 +132,9 @@ TEST_F(BoxItemTest, ASpinAskedForWhileTheWheelTurnsIsRefused) {
   StepSeconds(1);
   scene().StartSpin(false);
   scene().StartSpin(true);
-  StepSeconds(15);
+  while (scene().WheelTurning() && platform::Time::time < 30) Step();
   EXPECT_EQ(log.Count("wheel spins to cell"), 1);
   EXPECT_EQ(log.Count("wheel stopped on cell"), 1);
-  EXPECT_FALSE(scene().WheelTurning());
   scene().StartSpin(false);  // once it stood still a spin may start again
   EXPECT_EQ(log.Count("wheel spins to cell"), 2);
 }

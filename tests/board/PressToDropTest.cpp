@@ -10,6 +10,7 @@
 #include "board/GameWindow.h"
 #include "core/ContextManager.h"
 #include "core/contexts/GetBallViewContext.h"
+#include "core/contexts/WinViewContext.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
 #include "platform/physics/LayerMask.h"
@@ -38,6 +39,22 @@ class PressToDropTest : public BoardFixture {
   }
   static glm::vec2 DropPoint() { return ScreenOf({0.5f, kDropY}); }
 };
+
+// A shower's win view covers the screen for 3 s; the player's held press goes on dropping under it,
+// as drops go on during the shower itself.
+TEST_F(PressToDropTest, AHeldPressGoesOnDroppingWhileTheWinViewShows) {
+  PressPixel(DropPoint());
+  Step();
+  int afterFirst = profile().DragBallCount();
+  QvGame::ContextManager::Instance().Push(std::make_shared<QvGame::WinViewContext>(0, 100));
+  StepSeconds(1.5);
+  ASSERT_NE(QvGame::ContextManager::Instance().PeekOrNull(), nullptr) << "the win view is still open";
+  int dropped = afterFirst - profile().DragBallCount();
+  EXPECT_GE(dropped, 4);  // one each time more than 0.3 s gathered
+  EXPECT_LE(dropped, 5);
+  Release();
+  Step();
+}
 
 TEST_F(PressToDropTest, ATapDropsExactlyOneBallAndSpendsOne) {
   int before = profile().DragBallCount();

@@ -9,6 +9,7 @@
 #include "platform/net/HttpClient.h"
 #include "services/LoopbackServer.h"
 #include "services/NetManager.h"
+#include "services/PluginManager.h"
 
 using testing_support::LoopbackServer;
 
@@ -63,7 +64,8 @@ class NetManagerTest : public testing_support::DataFixture {
 TEST_F(NetManagerTest, AuthSendsTheSignedRequestAndKeepsTheToken) {
   Reply("/auth", R"({"name":"ResultCode","Code":"0"})", 200, "session-1");
   const std::string deviceId = "0123456789abcdef0123456789abcdef";
-  net->Auth("fb42", deviceId);
+  PluginManager::Instance().deviceId = deviceId;
+  net->Auth("fb42");
   Settle();
   ASSERT_EQ(received.size(), 1u);
   std::string expected = R"({"name":"AuthRequest","DeviceId":")" + deviceId + R"(","FacebookId":"fb42",)" +

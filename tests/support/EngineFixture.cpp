@@ -45,7 +45,8 @@ void EngineFixture::SetUp() {
   // No test reaches outside the machine: every address points at a closed loopback port.
   Settings::Instance().Apply({{"timeUrl", kClosedAddress + std::string("times.php")},
                               {"tableServerUrl", kClosedAddress},
-                              {"serverUrl", kClosedAddress}});
+                              {"serverUrl", kClosedAddress},
+                              {"remoteSettingsUrl", kClosedAddress + std::string("ads.json")}});
   Application::LoadIdentity();
   Application::quitRequested = false;
   dataDir = MakeTempFolder("pegdrop-test");

@@ -1,6 +1,7 @@
 #include "Clock.h"
 
 #include <chrono>
+#include <cmath>
 
 namespace platform {
 
@@ -26,6 +27,13 @@ std::tm ManualWallClock::LocalTime(int64_t unixSeconds) const {
   std::tm out{};
   gmtime_r(&t, &out);
   return out;
+}
+
+SteppedWallClock::SteppedWallClock(const Clock& frames)
+    : frames_(frames), framesAtStart_(frames.Seconds()), unixAtStart_(SystemWallClock().UnixSeconds()) {}
+
+int64_t SteppedWallClock::UnixSeconds() const {
+  return unixAtStart_ + static_cast<int64_t>(std::floor(frames_.Seconds() - framesAtStart_ + 1e-9));
 }
 
 namespace {

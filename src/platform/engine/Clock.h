@@ -58,6 +58,21 @@ class ManualWallClock final : public WallClock {
   int offset_;
 };
 
+// The system's date and time at its creation, then advanced by a frame clock: headless runs on the
+// manual clock see the wall clock move with their frames, in the system's time zone.
+class SteppedWallClock final : public WallClock {
+ public:
+  explicit SteppedWallClock(const Clock& frames);
+  int64_t UnixSeconds() const override;
+  std::tm LocalTime(int64_t unixSeconds) const override { return system_.LocalTime(unixSeconds); }
+
+ private:
+  const Clock& frames_;
+  double framesAtStart_;
+  int64_t unixAtStart_;
+  SystemWallClock system_;
+};
+
 // The wall clock in force; the system one unless a test or a headless run installs another.
 WallClock& Wall();
 void SetWall(WallClock* clock);

@@ -72,13 +72,19 @@ class Coroutine {
   // Awaiting a coroutine runs its first step at once and resumes the awaiter when it ends.
   struct Awaiter {
     Handle inner;
+    Handle outer{};
     bool await_ready() const noexcept { return !inner || inner.done(); }
-    std::coroutine_handle<> await_suspend(Handle outer) noexcept {
+    std::coroutine_handle<> await_suspend(Handle awaiting) noexcept {
+      outer = awaiting;
       inner.promise().continuation = outer;
       outer.promise().child = inner;
       return inner;
     }
-    void await_resume() const noexcept {}
+    // The inner frame goes with its temporary once this returns: the awaiter must not keep it as
+    // its child, or its next wait would be looked up there.
+    void await_resume() noexcept {
+      if (outer) outer.promise().child = {};
+    }
   };
   Awaiter operator co_await() && { return Awaiter{handle_}; }
   Awaiter operator co_await() & { return Awaiter{handle_}; }

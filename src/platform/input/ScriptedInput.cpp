@@ -51,6 +51,12 @@ std::vector<ScriptEvent> ScriptedInput::Parse(const std::string& text, const std
         bad("unknown key \"" + e.argument + "\" (known: back)");
         continue;
       }
+    } else if (e.verb == "ad") {
+      words >> e.argument;
+      if (e.argument != "close" && e.argument != "watch") {
+        bad("\"ad\" needs close or watch, not \"" + e.argument + "\"");
+        continue;
+      }
     } else if (e.verb == "focus") {
       words >> e.argument;
       if (e.argument != "lost" && e.argument != "gained") {
@@ -124,6 +130,8 @@ void ScriptedInput::Poll() {
       if (onScreenshot) onScreenshot(e.argument);
     } else if (e.verb == "dump") {
       if (onDump) onDump();
+    } else if (e.verb == "ad") {
+      if (onAdvert) onAdvert(e.argument);
     } else if (e.verb == "quit") {
       if (onQuit) onQuit();
     }

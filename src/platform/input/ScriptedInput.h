@@ -2,7 +2,8 @@
 // Input from a script: one event per line, "SECONDS VERB ARGS", "#" starts a comment.
 // Verbs: down X Y, move X Y, up, tap X Y (down now, up in the next frame), key back,
 // focus lost, focus gained (the window's focus, as the system reports it), screenshot FILE,
-// dump, quit. X and Y are pixels of the screen, origin top left.
+// dump, quit, ad close (close the advert on screen now), ad watch (let it run to its end, then
+// close it). X and Y are pixels of the screen, origin top left.
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -34,6 +35,8 @@ class ScriptedInput final : public InputSource {
   std::function<void(const std::string& file)> onScreenshot;
   std::function<void()> onDump;
   std::function<void()> onQuit;
+  // "ad close" and "ad watch", with "close" or "watch".
+  std::function<void(const std::string& action)> onAdvert;
   // While this says no, pointer and key events wait (in order) instead of reaching a screen that
   // cannot take them yet; the events after them wait too.
   std::function<bool()> acceptsInput;

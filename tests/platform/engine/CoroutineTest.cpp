@@ -82,11 +82,18 @@ TEST_F(CoroutineTest, AwaitingAnotherSequenceResumesWhenItEnds) {
   host->StartCoroutine([&inner](std::vector<std::string>& out) -> Coroutine {
     out.push_back("outer start");
     co_await inner(out);
+    out.push_back("outer waits");
+    // Waits of its own after the inner sequence is gone, then a second inner sequence.
+    co_await WaitForSeconds(0.1);
+    co_await inner(out);
     out.push_back("outer end");
   }(log));
   EXPECT_EQ(log, (std::vector<std::string>{"outer start", "inner start"}));
-  StepSeconds(0.2);
-  EXPECT_EQ(log, (std::vector<std::string>{"outer start", "inner start", "inner end", "outer end"}));
+  StepSeconds(0.15);
+  EXPECT_EQ(log, (std::vector<std::string>{"outer start", "inner start", "inner end", "outer waits"}));
+  StepSeconds(0.4);
+  EXPECT_EQ(log, (std::vector<std::string>{"outer start", "inner start", "inner end", "outer waits", "inner start",
+                                           "inner end", "outer end"}));
 }
 
 TEST_F(CoroutineTest, WaitUntilAndEndOfFrame) {

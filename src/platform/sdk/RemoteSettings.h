@@ -1,0 +1,56 @@
+#pragma once
+// The remote-settings service: one fetch per launch of a JSON object of settings, reported with
+// where the answer came from. The desktop backend GETs the object from the address of the setting
+// "remoteSettingsUrl" and keeps the last good answer in the data folder: a failed fetch reports
+// that cached answer, or the defaults (an empty object) when there is none.
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "platform/net/HttpRequest.h"
+#include "platform/tween/FrameHook.h"
+#include "platform/ui/UiEvent.h"
+
+namespace platform {
+
+enum class ConfigOrigin { Default, Cached, Remote };
+
+struct ConfigResponse {
+  ConfigOrigin origin = ConfigOrigin::Default;
+  nlohmann::json config = nlohmann::json::object();  // always an object
+  std::string address;                               // where it was asked for
+};
+
+class RemoteSettings {
+ public:
+  virtual ~RemoteSettings() = default;
+
+  static RemoteSettings& Instance();
+  // Installs a backend (not owned); null restores the desktop one.
+  static void SetBackend(RemoteSettings* backend);
+
+  // Starts a fetch; FetchCompleted follows in a later frame.
+  virtual void FetchConfigs() = 0;
+
+  UiEvent<const ConfigResponse&> FetchCompleted;
+};
+
+class DesktopRemoteSettings final : public RemoteSettings {
+ public:
+  static constexpr const char* kUrlSetting = "remoteSettingsUrl";
+  static constexpr const char* kTimeoutSetting = "remoteSettingsTimeoutMs";
+  static constexpr int kDefaultTimeoutMs = 5000;
+  static constexpr const char* kCacheFile = "remote_settings.json";
+
+  DesktopRemoteSettings();
+  void FetchConfigs() override;
+
+ private:
+  void Poll();
+  void Complete(ConfigResponse response);
+
+  std::shared_ptr<HttpRequest> request_;
+  FrameHook hook_;
+};
+
+}  // namespace platform

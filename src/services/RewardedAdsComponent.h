@@ -1,0 +1,27 @@
+#pragma once
+// What ButtonAds and NoButtonAds share: show a rewarded video when one is ready, otherwise wait
+// for one in the advert-loading view, and pay the reward action only for a video that ran at
+// least kMinimumWatchSeconds on the device clock.
+#include <cstdint>
+#include <functional>
+
+#include "platform/engine/Component.h"
+
+class RewardedAdsComponent : public platform::Behaviour {
+ public:
+  static constexpr int32_t kMinimumWatchSeconds = 15;
+
+  // Device-clock seconds when the current video began.
+  int32_t adsShowTime = 0;
+  std::function<void()> adsFinishCallback;
+
+  void ShowAds();
+
+ protected:
+  // The wait ended without a video.
+  virtual void OnNoAdsAfterWait() {}
+
+ private:
+  void Show();
+  void AdsFinish();
+};

@@ -1,0 +1,5 @@
+#include "LoopScrollViewItem.h"
+
+#include "platform/engine/ComponentRegistry.h"
+
+PEGDROP_REGISTER_COMPONENT(LoopScrollViewItem);
