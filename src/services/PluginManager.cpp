@@ -10,6 +10,7 @@
 #include "platform/engine/Files.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Prefs.h"
+#include "platform/sdk/AdNetwork.h"
 #include "platform/sdk/GameService.h"
 
 namespace {
@@ -32,6 +33,8 @@ std::string NewIdentifier() {
 }  // namespace
 
 PluginManager& PluginManager::Instance() {
+  // The network first, so that it is destroyed after the advert manager, which unsubscribes from it.
+  platform::AdNetwork::Instance();
   static PluginManager manager;
   return manager;
 }
