@@ -11,6 +11,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::string text = QvGame::KwCSVLoader::DecodeGbk(bytes, bad);
   QvGame::KwCSVLoader loader;
   loader.ReadMultiLine(text);
+  if (!loader.table() || loader.table()->empty()) return 0;  // the look-ups refuse an empty table
   int rows = loader.GetRow(), cols = loader.GetCol();
   for (int row = 0; row < rows && row < 8; ++row)
     for (int col = 0; col < cols && col < 8; ++col) loader.GetIndexsAtCol(loader.GetValueAt(col, row), col);

@@ -33,7 +33,9 @@ const nlohmann::json* Typed(const std::string& key, const char* type) {
 // {"int": 32-bit integer}, {"float": finite number} or {"string": text}.
 bool ValidEntry(const nlohmann::json& entry) {
   if (!entry.is_object() || entry.size() != 1) return false;
-  const auto& [type, value] = *entry.items().begin();
+  auto only = entry.begin();
+  const std::string& type = only.key();
+  const nlohmann::json& value = only.value();
   try {
     if (type == "int") return JsonNumber::To<int>(value), true;
     if (type == "float") return JsonNumber::To<float>(value), true;
