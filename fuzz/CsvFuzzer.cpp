@@ -13,7 +13,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   loader.ReadMultiLine(text);
   if (!loader.table() || loader.table()->empty()) return 0;  // the look-ups refuse an empty table
   int rows = loader.GetRow(), cols = loader.GetCol();
+  // Rows may be shorter than the first: a look-up past a row's end is refused with KwCSVError.
   for (int row = 0; row < rows && row < 8; ++row)
-    for (int col = 0; col < cols && col < 8; ++col) loader.GetIndexsAtCol(loader.GetValueAt(col, row), col);
+    for (int col = 0; col < cols && col < 8; ++col) try {
+        loader.GetIndexsAtCol(loader.GetValueAt(col, row), col);
+      } catch (const QvGame::KwCSVError&) {
+      }
   return 0;
 }
