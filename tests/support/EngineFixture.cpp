@@ -47,6 +47,7 @@ void EngineFixture::SetUp() {
                               {"tableServerUrl", kClosedAddress},
                               {"serverUrl", kClosedAddress},
                               {"remoteSettingsUrl", kClosedAddress + std::string("ads.json")}});
+  Settings::Instance().Apply(settingsOverrides);
   Application::LoadIdentity();
   Application::quitRequested = false;
   dataDir = MakeTempFolder("pegdrop-test");
