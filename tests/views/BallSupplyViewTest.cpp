@@ -8,7 +8,6 @@
 
 #include "support/BoardFixture.h"
 #include "board/BallDisPlay.h"
-#include "board/CoinDisPlay.h"
 #include "board/GameWindow.h"
 #include "core/ContextManager.h"
 #include "core/UIManager.h"
@@ -21,6 +20,7 @@
 #include "platform/engine/Resources.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Time.h"
+#include "services/RemoteData.h"
 #include "views/FreeLineBallView.h"
 #include "views/GetBallView.h"
 
@@ -32,7 +32,7 @@ using platform::Time;
 class BallSupplyViewTest : public testing_support::BoardFixture {
  protected:
   void TearDown() override {
-    CoinDisPlay::haveCashOut = nullptr;
+    RemoteData::Reset();
     BoardFixture::TearDown();
   }
   template <class View>
@@ -45,9 +45,8 @@ class BallSupplyViewTest : public testing_support::BoardFixture {
     QvGame::ContextManager::Instance().Push(std::make_shared<QvGame::GetBallViewContext>());
     return TopView<GetBallView>();
   }
-  static void SetCashOut(bool on) {
-    CoinDisPlay::haveCashOut = [on] { return on; };
-  }
+  // Cash-out mode by the remote switch; the test installs are organic.
+  static void SetCashOut(bool on) { RemoteData::Instance().androidDollarUI = on ? 1 : 0; }
   static QvGame::ClaimTimerObject& ExchangeTimer() {
     return *QvGame::ClaimTimerHelper::Instance().GetClaimTimer(GetBallView::kExchangeTimer);
   }

@@ -21,7 +21,6 @@ class HttpClient {
 
  private:
   HttpClient();
-  ~HttpClient();
   void EnsureHook();
 
   CURLM* multi_;
