@@ -8,6 +8,7 @@ packages=(
   libspdlog-dev libcli11-dev libtweeny-dev libcairo2-dev libfontconfig-dev
   libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
   fonts-dejavu-core fonts-droid-fallback xdg-utils ca-certificates
+  python3-matplotlib
   libnotify-dev
 )
 missing=()

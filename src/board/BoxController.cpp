@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "board/CoinDisPlay.h"
+#include "board/GameWindow.h"
 #include "board/ReleaseController.h"
 #include "core/ContextManager.h"
 #include "core/contexts/GetAmazonCardViewContext.h"
@@ -14,6 +15,7 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/Prefs.h"
 #include "platform/engine/Random.h"
+#include "platform/render/Camera.h"
 #include "platform/tween/Tween.h"
 #include "services/KochavaAttributeHandler.h"
 
@@ -100,9 +102,19 @@ void BoxController::BoxPrizeFly() {
       });
 }
 
+glm::vec3 BoxController::CollectTarget(bool fruit) const {
+  GameWindow* window = GameWindow::Instance();
+  if (!fruit && window && window->cardIcon && window->cardIcon->gameObject().activeInHierarchy())
+    return {glm::vec2(window->cardIcon->position()), 0.0f};
+  platform::Camera* camera = platform::Camera::main();
+  if (!camera) return boxPrize->position();
+  glm::vec3 eye = camera->transform().position();
+  return {eye.x, eye.y + camera->orthographicSize - kCollectBelowTop, 0.0f};
+}
+
 void BoxController::CollectPrize(bool fruit) {
   platform::Ref<BoxController> self(this);
-  platform::Tween::LocalMove(*boxPrize, glm::vec3(0.0f), kPrizeCollectTime)
+  platform::Tween::Move(*boxPrize, CollectTarget(fruit), kPrizeCollectTime)
       .SetEase(platform::Ease::Linear)
       .OnComplete([self, fruit] {
         if (!self || !self->boxPrize) return;

@@ -16,6 +16,8 @@ class BoxController final : public platform::Behaviour {
   static constexpr const char* kArrowAnimation = "idle3";
   static constexpr float kPrizeFlyTime = 2.0f;
   static constexpr float kPrizeCollectTime = 0.5f;
+  // A collected fruit flies up to just below the top bar (world units under the view's top).
+  static constexpr float kCollectBelowTop = 2.0f;
   static constexpr int kMaxCards = 99;
 
   static BoxController* Instance() { return instance.get(); }
@@ -40,6 +42,9 @@ class BoxController final : public platform::Behaviour {
  private:
   void ShowPrizePicture(const char* name, bool visible);
   void CollectPrize(bool fruit);
+  // Where a collected prize flies: a gift card to the gift-card counter when it shows, a fruit
+  // (or a card while that counter is hidden) up under the top bar, not into the board.
+  glm::vec3 CollectTarget(bool fruit) const;
 
   static inline platform::Ref<BoxController> instance;
 };

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "board/BallController.h"
+#include "board/BoardLayout.h"
 #include "board/BoardBcontroller.h"
 #include "board/BoardSound.h"
 #include "board/BoxController.h"
@@ -244,7 +245,7 @@ void GameSceneManager::PlayShower(int type, int count) {
     ballController->GetPrizeDollarBall(count, finish);
 }
 
-nlohmann::json GameSceneManager::DumpState() const {
+nlohmann::json GameSceneManager::DumpState() {
   nlohmann::json boxes = nlohmann::json::array();
   if (boxController)
     for (const auto& box : boxController->boxItems)
@@ -252,7 +253,8 @@ nlohmann::json GameSceneManager::DumpState() const {
   return {{"state", GameStateName(gameState)},
           {"boxes", boxes},
           {"balls", ballController ? ballController->LiveBallCount() : 0},
-          {"wheel", wheelController ? wheelController->pointPriceID : 0}};
+          {"wheel", wheelController ? wheelController->pointPriceID : 0},
+          {"layout", BoardLayout::Collect(transform(), boxController.get(), gameWindow.get())}};
 }
 
 void GameSceneManager::Fields(platform::FieldVisitor& v) {

@@ -57,8 +57,9 @@ class GameSceneManager final : public platform::Behaviour {
   // Marks the guide as asked for and plays it from its first step.
   static void StartGuide();
 
-  // The game section of the state dump: state, boxes, live balls, wheel.
-  nlohmann::json DumpState() const;
+  // The game section of the state dump: state, boxes, live balls, wheel, and where the boxes,
+  // walls and controls are on the screen.
+  nlohmann::json DumpState();
 
   void Awake() override;
   void Update() override;

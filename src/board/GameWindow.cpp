@@ -194,7 +194,9 @@ platform::Coroutine GameWindow::FlyPayout(bool dollars, float amount, glm::vec2 
     platform::Ref<platform::GameObject> iconRef(icon), textRef(text), sparksRef(sparks);
     SetActive(icon, false);
     SetActive(sparks, false);
-    SetActive(text, true);
+    bool labelled = payoutTextsShown < kLegiblePayoutTexts;
+    if (labelled) ++payoutTextsShown;
+    SetActive(text, labelled);
     if (icon) {
       icon->transform().set_localScale(glm::vec3(0.8f));
       if (auto* image = icon->GetComponent<platform::Image>()) image->color.a = 1.0f;
@@ -212,6 +214,7 @@ platform::Coroutine GameWindow::FlyPayout(bool dollars, float amount, glm::vec2 
     if (fly && rect) platform::Tween::AnchorPosY(*rect, platform::Random::Range(-400.0f, 0.0f), 0.5f);
     co_await platform::WaitForSeconds(0.7);
     if (textRef) textRef->SetActive(false);
+    if (labelled) --payoutTextsShown;
     if (sparksRef) sparksRef->SetActive(true);
     co_await platform::WaitForSeconds(1.0);
     platform::Ref<platform::Transform> target = dollars ? dollarIcon : coinIcon;

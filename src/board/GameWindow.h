@@ -23,6 +23,9 @@ class GameWindow final : public platform::Behaviour {
   static constexpr float kPrizeCountHidden = 235.0f;
   static constexpr float kStartClampX = 380.0f;
   static constexpr int kAddBallCopies = 23;
+  // Payout texts shown at once; in showers and the 777 round the ones beyond fly without their
+  // text so that those shown stay readable.
+  static constexpr int kLegiblePayoutTexts = 4;
 
   static GameWindow* Instance() { return instance.get(); }
 
@@ -52,7 +55,11 @@ class GameWindow final : public platform::Behaviour {
   void OnDestroy() override;
   void Fields(platform::FieldVisitor& v) override;
 
+ // Payout texts on the screen now.
+  int PayoutTextsShown() const { return payoutTextsShown; }
+
  private:
+  int payoutTextsShown = 0;
   void WireButtons();
   void StartCleanBoard();
   void StartLightBox();

@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "core/AudioManager.h"
 #include "core/QvGameFramework.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/FieldVisitor.h"
@@ -39,6 +40,7 @@ void StartSceneManager::Initialise() {
 }
 
 platform::Coroutine StartSceneManager::LoadingSequence() {
+  if (QvGame::AudioManager* audio = QvGame::AudioManager::Instance()) audio->PlayTone(kStartTone);
   loading = platform::SceneManager::Instance().LoadSceneAsync(kGameScene);
   loading->allowSceneActivation = false;
   while (!loading->isDone) {

@@ -13,6 +13,8 @@
 class StartSceneManager final : public platform::Behaviour {
  public:
   static constexpr const char* kGameScene = "Game";
+  // The sound of the loading sequence.
+  static constexpr const char* kStartTone = "star";
 
   platform::Ref<platform::Transform> barTransform;  // not used
   platform::Ref<platform::Image> progressFill;

@@ -10,6 +10,8 @@
 #include "platform/engine/Files.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Prefs.h"
+#include "platform/engine/StateDump.h"
+#include "platform/sdk/AdNetwork.h"
 #include "platform/sdk/GameService.h"
 
 namespace {
@@ -32,6 +34,8 @@ std::string NewIdentifier() {
 }  // namespace
 
 PluginManager& PluginManager::Instance() {
+  // The network first, so that it is destroyed after the advert manager, which unsubscribes from it.
+  platform::AdNetwork::Instance();
   static PluginManager manager;
   return manager;
 }
@@ -45,6 +49,12 @@ void PluginManager::Init() {
                          QvGame::QvGameData::kResourcePath);
   adsManager = std::make_unique<MaxAdsManager>(config);
   deviceId = DeviceId();
+  // Scripted plays see how many videos the day still allows and whether an advert covers the game.
+  platform::StateDump::Add("ads", [this] {
+    nlohmann::json ads = {{"showing", platform::AdNetwork::Instance().IsShowingAd()}};
+    if (adsManager) ads.update({{"dailyAdsCountLeft", adsManager->dailyAdsCountLeft}, {"adsDisable", adsManager->adsDisable}});
+    return ads;
+  });
 }
 
 std::string PluginManager::DeviceId(const std::filesystem::path& machineIdFile) {

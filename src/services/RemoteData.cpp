@@ -24,6 +24,8 @@ std::unique_ptr<RemoteData>& Held() {
 }  // namespace
 
 RemoteData& RemoteData::Instance() {
+  // The service first, so that it is destroyed after this object, which unsubscribes from it.
+  platform::RemoteSettings::Instance();
   if (!Held()) Held().reset(new RemoteData());
   return *Held();
 }
@@ -32,12 +34,13 @@ void RemoteData::Reset() { Held().reset(); }
 
 RemoteData::RemoteData() {
   for (const Key& key : kKeys) this->*key.field = platform::Prefs::GetInt(key.preferenceKey, key.storedDefault);
-  auto& service = platform::RemoteSettings::Instance();
+  service_ = &platform::RemoteSettings::Instance();
+  platform::RemoteSettings& service = *service_;
   listener_ = service.FetchCompleted.AddListener([this](const platform::ConfigResponse& r) { OnFetchCompleted(r); });
   service.FetchConfigs();
 }
 
-RemoteData::~RemoteData() { platform::RemoteSettings::Instance().FetchCompleted.RemoveListener(listener_); }
+RemoteData::~RemoteData() { service_->FetchCompleted.RemoveListener(listener_); }
 
 void RemoteData::OnFetchCompleted(const platform::ConfigResponse& response) {
   switch (response.origin) {

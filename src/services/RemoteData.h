@@ -45,5 +45,6 @@ class RemoteData {
   RemoteData();
   void OnFetchCompleted(const platform::ConfigResponse& response);
 
+  platform::RemoteSettings* service_ = nullptr;
   int listener_ = 0;
 };

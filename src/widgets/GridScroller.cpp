@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <string>
 
-#include "core/ResourceManager.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/FieldVisitor.h"
 #include "platform/engine/Log.h"
@@ -34,9 +33,7 @@ void GridScroller::Init(int itemCount) {
     spacing_ = grid->spacing;
     grid->set_enabled(false);
   }
-  for (auto& child : children_)
-    if (child) QvGame::ResourceManager::Instance().ReturnTransformToPool(child->transform());
-  children_.clear();
+  ItemWindow::ReturnAll(children_);
   indices_.clear();
   itemCount_ = std::max(itemCount, 0);
 

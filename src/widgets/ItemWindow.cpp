@@ -4,8 +4,8 @@
 #include <cmath>
 #include <set>
 
-#include "core/ResourceManager.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Log.h"
 
 namespace ItemWindow {
 
@@ -35,6 +35,17 @@ platform::GameObject* TakeItem(const std::string& itemTemplate, platform::Transf
   go->transform().SetParent(&parent, false);
   go->transform().set_localScale(glm::vec3(1.0f));
   return go;
+}
+
+LoopScrollViewItem* TakeListItem(const std::string& itemTemplate, platform::Transform& parent, int poolSize,
+                                 const std::string& listName) {
+  platform::GameObject* go = TakeItem(itemTemplate, parent, poolSize);
+  auto* item = go ? go->GetComponent<LoopScrollViewItem>() : nullptr;
+  if (go && !item) {
+    platform::Log::Error("list \"{}\": item template \"{}\" has no LoopScrollViewItem", listName, itemTemplate);
+    QvGame::ResourceManager::Instance().ReturnTransformToPool(go->transform());
+  }
+  return item;
 }
 
 }  // namespace ItemWindow

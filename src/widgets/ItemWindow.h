@@ -6,8 +6,10 @@
 #include <utility>
 #include <vector>
 
+#include "core/ResourceManager.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Transform.h"
+#include "widgets/LoopScrollViewItem.h"
 
 namespace ItemWindow {
 
@@ -23,5 +25,17 @@ std::vector<std::pair<int, int>> Reassign(const std::vector<int>& shown, int beg
 // Hands an item of the template's pool to parent, activated, at scale 1; null (logged by the
 // pool) when the template cannot be built.
 platform::GameObject* TakeItem(const std::string& itemTemplate, platform::Transform& parent, int poolSize);
+// As TakeItem, for a template that carries a LoopScrollViewItem; null (logged, naming the list)
+// otherwise.
+LoopScrollViewItem* TakeListItem(const std::string& itemTemplate, platform::Transform& parent, int poolSize,
+                                 const std::string& listName);
+
+// Gives every item back to its pool and forgets them.
+template <class T>
+void ReturnAll(std::vector<platform::Ref<T>>& items) {
+  for (auto& item : items)
+    if (item) QvGame::ResourceManager::Instance().ReturnTransformToPool(item->transform());
+  items.clear();
+}
 
 }  // namespace ItemWindow

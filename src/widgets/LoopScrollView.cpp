@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/ResourceManager.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/FieldVisitor.h"
 #include "platform/engine/GameObject.h"
@@ -48,9 +47,7 @@ void LoopScrollView::Init(int count) {
     platform::Log::Error("LoopScrollView on \"{}\" needs a scroll rect with a content beside it", gameObject().name());
     return;
   }
-  for (auto& item : itemList)
-    if (item) QvGame::ResourceManager::Instance().ReturnTransformToPool(item->transform());
-  itemList.clear();
+  ItemWindow::ReturnAll(itemList);
 
   totalCount = std::max(count, 0);
   int n = std::max(itemCountPerUnit, 1);
@@ -77,14 +74,8 @@ void LoopScrollView::Init(int count) {
   scrollRect_->StopMovement();
 
   for (int i = 0; i < live; ++i) {
-    platform::GameObject* go = ItemWindow::TakeItem(itemTemplate, content, live);
-    auto* item = go ? go->GetComponent<LoopScrollViewItem>() : nullptr;
-    if (!item) {
-      platform::Log::Error("LoopScrollView on \"{}\": item template \"{}\" has no LoopScrollViewItem", gameObject().name(),
-                           itemTemplate);
-      if (go) QvGame::ResourceManager::Instance().ReturnTransformToPool(go->transform());
-      break;
-    }
+    LoopScrollViewItem* item = ItemWindow::TakeListItem(itemTemplate, content, live, gameObject().name());
+    if (!item) break;
     itemList.emplace_back(item);
     Place(*item, i);
   }

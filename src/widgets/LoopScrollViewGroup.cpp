@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/ResourceManager.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/FieldVisitor.h"
 #include "platform/engine/GameObject.h"
@@ -42,9 +41,7 @@ void LoopScrollViewGroup::Init(int totalCount) {
     platform::Log::Error("LoopScrollViewGroup on \"{}\" has no content", gameObject().name());
     return;
   }
-  for (auto& item : items_)
-    if (item) QvGame::ResourceManager::Instance().ReturnTransformToPool(item->transform());
-  items_.clear();
+  ItemWindow::ReturnAll(items_);
   totalCount_ = std::max(totalCount, 0);
   groupIndex_ = 0;
   state_ = State::ReadyToScroll;
@@ -52,15 +49,9 @@ void LoopScrollViewGroup::Init(int totalCount) {
   int capacity = std::max(groupCapacity, 1);
   int live = std::max(groundCount, 1) * capacity;
   for (int i = 0; i < live && totalCount_ > 0; ++i) {
-    platform::GameObject* go = ItemWindow::TakeItem(itemTemplate, *content, live);
-    auto* item = go ? go->GetComponent<LoopScrollViewItem>() : nullptr;
-    if (!item) {
-      platform::Log::Error("LoopScrollViewGroup on \"{}\": item template \"{}\" has no LoopScrollViewItem",
-                           gameObject().name(), itemTemplate);
-      if (go) QvGame::ResourceManager::Instance().ReturnTransformToPool(go->transform());
-      break;
-    }
-    go->transform().set_localScale(glm::vec3(itemScale, itemScale, 1.0f));
+    LoopScrollViewItem* item = ItemWindow::TakeListItem(itemTemplate, *content, live, gameObject().name());
+    if (!item) break;
+    item->transform().set_localScale(glm::vec3(itemScale, itemScale, 1.0f));
     items_.emplace_back(item);
   }
   Fill();

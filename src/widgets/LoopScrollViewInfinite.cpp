@@ -4,7 +4,6 @@
 #include <cmath>
 #include <limits>
 
-#include "core/ResourceManager.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/FieldVisitor.h"
 #include "platform/engine/GameObject.h"
@@ -49,9 +48,7 @@ void LoopScrollViewInfinite::Init(int totalCount) {
     platform::Log::Error("LoopScrollViewInfinite on \"{}\" needs a rect and a content", gameObject().name());
     return;
   }
-  for (auto& item : items_)
-    if (item) QvGame::ResourceManager::Instance().ReturnTransformToPool(item->transform());
-  items_.clear();
+  ItemWindow::ReturnAll(items_);
   virtualIndex_.clear();
   totalCount_ = std::max(totalCount, 0);
   offset_ = velocity_ = 0;
@@ -63,14 +60,8 @@ void LoopScrollViewInfinite::Init(int totalCount) {
   int live = isLoop ? lines * n : std::min(totalCount_, lines * n);
   if (totalCount_ == 0) live = 0;
   for (int i = 0; i < live; ++i) {
-    platform::GameObject* go = ItemWindow::TakeItem(itemTemplate, *content, live);
-    auto* item = go ? go->GetComponent<LoopScrollViewItem>() : nullptr;
-    if (!item) {
-      platform::Log::Error("LoopScrollViewInfinite on \"{}\": item template \"{}\" has no LoopScrollViewItem",
-                           gameObject().name(), itemTemplate);
-      if (go) QvGame::ResourceManager::Instance().ReturnTransformToPool(go->transform());
-      break;
-    }
+    LoopScrollViewItem* item = ItemWindow::TakeListItem(itemTemplate, *content, live, gameObject().name());
+    if (!item) break;
     items_.emplace_back(item);
     virtualIndex_.push_back(kNone);
   }

@@ -4,14 +4,17 @@
 // no ball on the board.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <limits>
 #include <string>
 
 #include "support/BoardFixture.h"
 #include "board/BoardBcontroller.h"
+#include "board/GameWindow.h"
 #include "core/PoolObject.h"
 #include "core/ResourceManager.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Application.h"
 #include "platform/engine/Time.h"
 
 namespace {
@@ -88,6 +91,55 @@ TEST_F(BoxItemTest, PayoutsNeitherWrapTheCoinsNorDriftTheDollars) {
   StepSeconds(4.5);
   EXPECT_EQ(profile().Dollar(), 9.78f);
   EXPECT_EQ(profile().StoredJson().at("dollar").dump(), "9.78");
+}
+
+// A shower pays dozens of balls within a second or two: only a few payout texts show at a time,
+// so they stay readable, and every payout is still credited.
+TEST_F(BoxItemTest, ManyPayoutsAtOnceShowOnlyAFewTextsAndAllArrive) {
+  LogCapture log;
+  GameWindow& window = *GameWindow::Instance();
+  platform::Transform& box = Box(4).transform();
+  int coins = profile().Coin();
+  for (int i = 0; i < 30; ++i) window.AddCoin(2, box);
+  int most = 0;
+  for (int frame = 0; frame < 4 * 60; ++frame) {
+    Step();
+    int shown = 0;
+    for (platform::Transform* child : window.transform().parent()->children())
+      if (platform::Transform* text = child->Find("Text"))
+        if (child->gameObject().activeSelf() && text->gameObject().activeSelf()) ++shown;
+    EXPECT_EQ(shown, window.PayoutTextsShown());
+    most = std::max(most, shown);
+  }
+  EXPECT_EQ(most, GameWindow::kLegiblePayoutTexts);
+  EXPECT_EQ(profile().Coin() - coins, 60);
+  EXPECT_EQ(window.PayoutTextsShown(), 0);
+}
+
+// The flying prize starts in sight, not behind a counter, and once collected flies up toward the
+// counters rather than into the middle of the board.
+TEST_F(BoxItemTest, TheFlyingPrizeStartsInSightAndFliesUpWhenCollected) {
+  platform::Transform& prize = *boxes().boxPrize;
+  glm::vec2 start = ScreenOf(glm::vec2(prize.position()));
+  nlohmann::json controls = scene().DumpState()["layout"]["controls"];
+  float top = static_cast<float>(platform::Screen::height) - start.y;  // the dump's origin is top left
+  for (auto& [name, rect] : controls.items()) {
+    bool inside = start.x >= rect[0].get<float>() && start.x <= rect[0].get<float>() + rect[2].get<float>() &&
+                  top >= rect[1].get<float>() && top <= rect[1].get<float>() + rect[3].get<float>();
+    EXPECT_FALSE(inside) << "the prize starts behind " << name;
+  }
+  boxes().BoxPrizeFly();
+  StepSeconds(2.1);
+  ASSERT_TRUE(Box(0).IsBoxPrize());
+  glm::vec3 at = Box(0).transform().position();
+  PlaceBall(BallController::kCoinBall, {at.x, at.y + 0.7f});
+  float highest = -100;
+  for (int frame = 0; frame < 90; ++frame) {
+    Step();
+    bool shown = prize.Find("card")->gameObject().activeSelf() || prize.Find("fruit")->gameObject().activeSelf();
+    if (shown && !Box(0).IsBoxPrize()) highest = std::max(highest, prize.position().y);
+  }
+  EXPECT_GT(highest, 5.0f) << "the collected prize flew into the board";
 }
 
 TEST_F(BoxItemTest, ABallTouchingTwoBoxesInOneStepPaysOnce) {

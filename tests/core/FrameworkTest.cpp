@@ -6,7 +6,13 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Prefs.h"
 #include "platform/engine/SceneManager.h"
+#include "core/ContextManager.h"
+#include "core/contexts/ExitViewContext.h"
+#include "platform/audio/AudioOutput.h"
+#include "platform/input/Input.h"
+#include "services/PluginManager.h"
 #include "support/EngineFixture.h"
+#include "support/RecordingAdNetwork.h"
 
 using namespace platform;
 using QvGame::QvGameFramework;
@@ -75,6 +81,7 @@ TEST_F(FrameworkTest, LoadingSceneFollowsProgressAndHandsOverToTheGame) {
   manager->androidText = android->GetComponent<Text>();
   Ref<GameObject> loadingScene(root);
   fill->fillAmount = 0;
+  auto& speaker = platform::AudioOutput::UseSilent();
   StepSeconds(0.5);
   EXPECT_TRUE(android->activeSelf());
   // The bar is checked once a second; when the load reports 0.9 it is full and the game comes.
@@ -90,6 +97,41 @@ TEST_F(FrameworkTest, LoadingSceneFollowsProgressAndHandsOverToTheGame) {
   EXPECT_EQ(lastText, "Loading ...100%");
   EXPECT_FLOAT_EQ(lastFill, 1.0f);
   EXPECT_EQ(SceneManager::Instance().GetActiveScene().name(), "Game");
+  ASSERT_FALSE(speaker.played().empty());
+  EXPECT_EQ(speaker.played().front().clip, "star");
+}
+
+TEST_F(FrameworkTest, StartUpStartsTheAdvertsAndTheBackKeyAsksForTheEndInterstitial) {
+  testing_support::RecordingAdNetwork network;
+  struct DropAds {
+    ~DropAds() { PluginManager::Instance().Reset(); }
+  } dropAds;  // before the network goes
+  QvGameFramework& framework = QvGameFramework::Instance();
+  bool finished = false;
+  framework.Init([&] { finished = true; });
+  StepSeconds(7);
+  ASSERT_TRUE(finished);
+  ASSERT_TRUE(PluginManager::Instance().adsManager);
+  EXPECT_EQ(network.Count("init", ""), 1);
+  EXPECT_EQ(PluginManager::Instance().deviceId.size(), 32u);
+  network.SdkInitialized.Invoke();
+  network.ready = {"android-interstitial-1", "android-interstitial-2"};
+  auto back = [this] {
+    Input::KeyDown(KeyCode::Escape);
+    Step();
+    Input::BeginFrame();
+  };
+  auto& views = QvGame::ContextManager::Instance();
+  // An advert on screen takes the key itself.
+  network.showing = true;
+  back();
+  EXPECT_TRUE(network.Shows().empty());
+  EXPECT_FALSE(views.HaveActiveWindow());
+  network.showing = false;
+  back();
+  EXPECT_EQ(network.Shows(), std::vector<std::string>{"android-interstitial-1"});
+  EXPECT_TRUE(std::dynamic_pointer_cast<QvGame::ExitViewContext>(views.PeekOrNull()));
+  views.Clear();
 }
 
 }  // namespace

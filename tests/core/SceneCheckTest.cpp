@@ -36,10 +36,7 @@ namespace {
 // Views whose templates come with the work on their own views: whoever adds one of these
 // templates takes its name off this list, so that losing it later is caught.
 const std::set<std::string> kKnownMissingViews = {
-    "View/AdsLoadingView", "View/CashGuideView",     "View/CollectionView", "View/FortuneCardView",
-    "View/GetAmazonCardView", "View/GetFruitView",   "View/InstructionView", "View/LotteryView",
-    "View/PaypalView",     "View/RecordView",        "View/SettingView",
-    "View/ThrowingEggView", "View/TipsView",
+    "View/AdsLoadingView", "View/FortuneCardView", "View/LotteryView", "View/ThrowingEggView",
 };
 
 std::vector<std::string> ContextPaths() {

@@ -171,7 +171,7 @@ struct BallStyle {
 };
 
 BallStyle StyleOf(const std::string& kind) {
-  if (kind == "coin") return {Rgba::Hex(0xfff08a), Rgba::Hex(0xe08a00), Rgba::Hex(0x8a4300), "C"};
+  if (kind == "coin") return {Rgba::Hex(0xfff08a), Rgba::Hex(0xe08a00), Rgba::Hex(0x8a4300), kCoinSymbol};
   if (kind == "dollar") return {Rgba::Hex(0xb4ff9a), Rgba::Hex(0x129a3a), Rgba::Hex(0x0b5522), "$"};
   if (kind == "777") return {Rgba::Hex(0xff9ab4), Rgba::Hex(0xd0003a), Rgba::Hex(0x6a0018), "7"};
   throw DrawerArgumentError("unknown ball kind '" + kind + "'");

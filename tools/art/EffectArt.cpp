@@ -32,7 +32,7 @@ void StarParticle(Painter& p, const SpriteEntry&) {
 
 void CoinBit(Painter& p, const SpriteEntry&) {
   const double c = p.Width() / 2.0;
-  p.Coin(c, c, c - 2, "$");
+  p.Coin(c, c, c - 2, kCoinSymbol);
 }
 
 void NoteBit(Painter& p, const SpriteEntry&) {
@@ -115,7 +115,7 @@ void Logo(Painter& p, const SpriteEntry&) {
   const double w = p.Width(), h = p.Height();
   // Three overlapping glows make a wide halo that fades out before the picture's edges.
   for (double x : {0.3, 0.5, 0.7}) p.Glow(w * x, h / 2, h * 0.48, Rgba::Hex(0xffd23a, 0.28));
-  p.Coin(w * 0.14, h * 0.3, h * 0.13, "$");
+  p.Coin(w * 0.14, h * 0.3, h * 0.13, kCoinSymbol);
   p.Sphere(w * 0.86, h * 0.28, h * 0.11, Rgba::Hex(0xb4ff9a), Rgba::Hex(0x129a3a), Rgba::Hex(0x0b5522), 3);
   p.TextGradient("PEG", w / 2, h * 0.32, h * 0.34, Rgba::Hex(0xfffbd0), Rgba::Hex(0xffb300), Rgba::Hex(0x6a0a8a), h * 0.035, w * 0.6);
   p.TextGradient("DROP", w / 2, h * 0.68, h * 0.4, Rgba::Hex(0xffb0e0), Rgba::Hex(0xff3ca0), Rgba::Hex(0x4a0a6a), h * 0.035, w * 0.8);

@@ -87,6 +87,24 @@ void Speaker(Painter& p, const Rgba& c) {
   p.Stroke(c, 0.13);
 }
 
+// Two eighth notes joined by a beam.
+void Music(Painter& p, const Rgba& c) {
+  cairo_t* cr = p.Cr();
+  for (double x : {-0.5, 0.45}) {
+    cairo_new_path(cr);
+    cairo_save(cr);
+    cairo_translate(cr, x - 0.12, 0.55);
+    cairo_scale(cr, 1.0, 0.75);
+    cairo_arc(cr, 0, 0, 0.26, 0, 2 * kPi);
+    cairo_restore(cr);
+    p.Fill(c);
+    cairo_rectangle(cr, x + 0.04, -0.6, 0.12, 1.15);
+    p.Fill(c);
+  }
+  p.Polygon({{-0.46, -0.6}, {0.61, -0.82}, {0.61, -0.56}, {-0.46, -0.34}});
+  p.Fill(c);
+}
+
 void Vibrate(Painter& p, const Rgba& c) {
   cairo_t* cr = p.Cr();
   cairo_save(cr);
@@ -308,6 +326,7 @@ const std::map<std::string, Shape, std::less<>>& Shapes() {
       {"broom", Broom},
       {"speaker", Speaker},
       {"vibrate", Vibrate},
+      {"music", Music},
       {"shield", Shield},
       {"document", Document},
       {"book", Book},

@@ -18,6 +18,9 @@ struct GradientStop {
   Rgba colour;
 };
 
+// The mark on every coin, coin ball and coin icon, so that coins read as one currency.
+inline constexpr const char* kCoinSymbol = "C";
+
 class Painter {
  public:
   Painter(cairo_t* cr, int width, int height);

@@ -69,7 +69,7 @@ void CoinPile(Painter& p, double cx, double cy, double size) {
   // Back row first so the front coins overlap it.
   const double spots[][3] = {{-0.26, 0.06, 0.9}, {0.26, 0.06, 0.9}, {0, -0.12, 0.95},
                              {-0.14, 0.2, 1.0},  {0.16, 0.22, 1.0}, {0, 0.02, 1.1}};
-  for (const auto& s : spots) p.Coin(cx + s[0] * size, cy + s[1] * size, r * s[2], "$");
+  for (const auto& s : spots) p.Coin(cx + s[0] * size, cy + s[1] * size, r * s[2], kCoinSymbol);
 }
 
 void NoteStack(Painter& p, double cx, double cy, double size) {

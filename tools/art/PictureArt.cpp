@@ -75,7 +75,12 @@ void FruitBasket(Painter& p, double cx, double cy, double s) {
 
 void CoinBall(Painter& p, double cx, double cy, double s) {
   p.Sphere(cx, cy, s * 0.42, Rgba::Hex(0xfff08a), Rgba::Hex(0xe08a00), Rgba::Hex(0x8a4300), std::max(2.0, s * 0.03));
-  p.Text("C", cx, cy, s * 0.42, colours::White, Rgba::Hex(0x8a4300), s * 0.025);
+  p.Text(kCoinSymbol, cx, cy, s * 0.42, colours::White, Rgba::Hex(0x8a4300), s * 0.025);
+}
+
+// The ball stock: a plain glossy ball, no currency on it.
+void PlainBall(Painter& p, double cx, double cy, double s) {
+  p.Sphere(cx, cy, s * 0.42, Rgba::Hex(0xd8f0ff), Rgba::Hex(0x2a78d0), Rgba::Hex(0x10306a), std::max(2.0, s * 0.03));
 }
 
 void GoldStar(Painter& p, double cx, double cy, double s) {
@@ -89,12 +94,13 @@ using Picture = std::function<void(Painter&, double, double, double)>;
 
 const std::map<std::string, Picture>& Pictures() {
   static const std::map<std::string, Picture> pictures = {
-      {"coin", [](Painter& p, double x, double y, double s) { p.Coin(x, y, s * 0.44, "$"); }},
+      {"coin", [](Painter& p, double x, double y, double s) { p.Coin(x, y, s * 0.44, kCoinSymbol); }},
       {"coins", CoinPile},
       {"note", [](Painter& p, double x, double y, double s) { p.DollarNote(x, y, s * 0.92, s * 0.5, -8); }},
       {"notes", NoteStack},
       {"gift_card", [](Painter& p, double x, double y, double s) { GiftCard(p, x, y, s * 0.92, s * 0.6, -6); }},
-      {"ball", CoinBall},
+      {"ball", PlainBall},
+      {"coin_ball", CoinBall},
       {"balls", BallPile},
       {"die", [](Painter& p, double x, double y, double s) { Die(p, x, y, s * 0.7, -10); }},
       {"sevens", Sevens},

@@ -107,9 +107,17 @@ void RatingStar(Painter& p, const SpriteEntry& e) {
   p.Stroke(colours::White, 5);
 }
 
-// An empty place in the fruit collection: a dimmed round socket with a question mark.
-void FruitSlot(Painter& p, const SpriteEntry&) {
+// A place in the fruit collection: empty, a dimmed round socket with a question mark; owned, a
+// lit socket for the fruit to sit in.
+void FruitSlot(Painter& p, const SpriteEntry& e) {
   const double c = p.Width() / 2.0, r = c - 6;
+  if (e.Arg(0, "empty") == "owned") {
+    p.Glow(c, c, c, Rgba::Hex(0xfff3a0, 0.55));
+    p.Circle(c, c, r);
+    p.FillRadial(c, c, r, {{0, Rgba::Hex(0xfff6d8)}, {0.75, Rgba::Hex(0xffd77a)}, {1, Rgba::Hex(0xff9f2e)}}, true);
+    p.Stroke(colours::White, 5);
+    return;
+  }
   p.Circle(c, c, r);
   p.FillVertical(Rgba::Hex(0x3a2470, 0.7), Rgba::Hex(0x1d1242, 0.7), c - r, c + r, true);
   p.Stroke(colours::White.WithAlpha(0.6), 4);

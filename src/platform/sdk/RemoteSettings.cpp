@@ -4,6 +4,7 @@
 #include "platform/engine/Files.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Settings.h"
+#include "platform/net/HttpClient.h"
 
 namespace platform {
 namespace {
@@ -19,7 +20,10 @@ RemoteSettings& RemoteSettings::Instance() {
 
 void RemoteSettings::SetBackend(RemoteSettings* backend) { installed = backend; }
 
-DesktopRemoteSettings::DesktopRemoteSettings() : hook_(EnginePhase::Input, [this] { Poll(); }) {}
+DesktopRemoteSettings::DesktopRemoteSettings() : hook_(EnginePhase::Input, [this] { Poll(); }) {
+  // The client first, so that it outlives a request still held here at exit.
+  HttpClient::Instance();
+}
 
 void DesktopRemoteSettings::FetchConfigs() {
   if (hook_.Ensure()) request_.reset();  // a reset engine: an older fetch belonged to a finished run

@@ -51,6 +51,7 @@ TestAdNetwork::Config TestAdNetwork::Config::FromSettings() {
 TestAdNetwork::TestAdNetwork() : hook_(EnginePhase::Input, [this] { Tick(); }) {}
 
 TestAdNetwork::~TestAdNetwork() {
+  hook_.Remove();
   if (showing_) Object::Destroy(showing_->gameObject());
 }
 

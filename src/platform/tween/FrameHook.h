@@ -19,6 +19,11 @@ class FrameHook {
     id_ = engine.AddHook(phase_, run_);
     return true;
   }
+  // For owners that go before the engine does.
+  void Remove() {
+    if (id_ != 0) Engine::Instance().RemoveHook(id_);
+    id_ = 0;
+  }
 
  private:
   EnginePhase phase_;

@@ -86,22 +86,39 @@ float TextLayout::Advance(char32_t c) const {
   return static_cast<float>(advance);
 }
 
+template <class Fn>
+void TextLayout::ForEachRun(size_t begin, size_t end, Fn&& fn) const {
+  std::string run;
+  for (size_t i = begin; i < end;) {
+    TTF_Font* font = Font::ForGlyph(primary_, fallback_, text_[i]);
+    run.clear();
+    size_t j = i;
+    for (; j < end && Font::ForGlyph(primary_, fallback_, text_[j]) == font; ++j) AppendUtf8(run, text_[j]);
+    fn(font, run, i, j);
+    i = j;
+  }
+}
+
+float TextLayout::RunsWidth(size_t begin, size_t end) const {
+  float width = 0;
+  ForEachRun(begin, end, [&](TTF_Font* font, const std::string& run, size_t, size_t) {
+    int w = 0;
+    if (TTF_SizeUTF8(font, run.c_str(), &w, nullptr) == 0) width += static_cast<float>(w);
+  });
+  return width;
+}
+
 void TextLayout::Wrap(size_t begin, size_t end, float maxWidth) {
   size_t lineStart = begin;
   float width = 0;
   size_t breakAt = SIZE_MAX;  // the line may end before this character
-  float widthAtBreak = 0;
   for (size_t i = begin; i < end; ++i) {
     char32_t c = text_[i];
-    if (i > lineStart && (IsSpace(c) || IsIdeographic(c) || IsIdeographic(text_[i - 1]))) {
-      breakAt = i;
-      widthAtBreak = width;
-    }
+    if (i > lineStart && (IsSpace(c) || IsIdeographic(c) || IsIdeographic(text_[i - 1]))) breakAt = i;
     float advance = Advance(c);
     if (maxWidth > 0 && width + advance > maxWidth && i > lineStart && !IsSpace(c)) {
       size_t cut = breakAt != SIZE_MAX ? breakAt : i;
-      float cutWidth = breakAt != SIZE_MAX ? widthAtBreak : width;
-      lines_.push_back({lineStart, cut, cutWidth});
+      lines_.push_back({lineStart, cut, RunsWidth(lineStart, cut)});
       // The next line starts after the spaces at the break.
       lineStart = cut;
       while (lineStart < end && IsSpace(text_[lineStart])) ++lineStart;
@@ -113,11 +130,8 @@ void TextLayout::Wrap(size_t begin, size_t end, float maxWidth) {
   }
   // Trailing spaces take no room.
   size_t last = end;
-  while (last > lineStart && IsSpace(text_[last - 1])) {
-    width -= Advance(text_[last - 1]);
-    --last;
-  }
-  lines_.push_back({lineStart, last, std::max(0.0f, width)});
+  while (last > lineStart && IsSpace(text_[last - 1])) --last;
+  lines_.push_back({lineStart, last, RunsWidth(lineStart, last)});
 }
 
 float TextLayout::width() const {
@@ -142,25 +156,21 @@ SDL_Surface* TextLayout::Render(float alignX, int maxLines) const {
   SDL_FillRect(target, nullptr, SDL_MapRGBA(target->format, 255, 255, 255, 0));
   const SDL_Color white{255, 255, 255, 255};
   int ascent = TTF_FontAscent(primary_);
-  std::string run;
   for (int li = 0; li < n; ++li) {
     const Line& line = lines_[static_cast<size_t>(li)];
     float x = std::round((static_cast<float>(w) - line.width) * alignX);
     int y = static_cast<int>(std::round(lineHeight_ * static_cast<float>(li)));
-    for (size_t i = line.begin; i < line.end;) {
-      TTF_Font* font = Font::ForGlyph(primary_, fallback_, text_[i]);
-      run.clear();
-      size_t j = i;
-      for (; j < line.end && Font::ForGlyph(primary_, fallback_, text_[j]) == font; ++j) AppendUtf8(run, text_[j]);
+    ForEachRun(line.begin, line.end, [&](TTF_Font* font, const std::string& run, size_t, size_t) {
+      int runWidth = 0;
+      TTF_SizeUTF8(font, run.c_str(), &runWidth, nullptr);
       if (SDL_Surface* piece = TTF_RenderUTF8_Blended(font, run.c_str(), white)) {
         SDL_SetSurfaceBlendMode(piece, SDL_BLENDMODE_BLEND);
         SDL_Rect at{static_cast<int>(x), y + ascent - TTF_FontAscent(font), piece->w, piece->h};
         SDL_BlitSurface(piece, nullptr, target, &at);
         SDL_FreeSurface(piece);
       }
-      for (size_t k = i; k < j; ++k) x += Advance(text_[k]);
-      i = j;
-    }
+      x += static_cast<float>(runWidth);
+    });
   }
   return target;
 }

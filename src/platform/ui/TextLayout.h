@@ -40,6 +40,12 @@ class TextLayout {
     float width;
   };
   float Advance(char32_t c) const;
+  // Calls fn(font, utf8, first, last) for each stretch of [begin, end) drawn with one font.
+  template <class Fn>
+  void ForEachRun(size_t begin, size_t end, Fn&& fn) const;
+  // The drawn width of [begin, end): the fonts' own measure of each run, which counts kerning and
+  // the emboldening of a bold style once per run rather than per glyph.
+  float RunsWidth(size_t begin, size_t end) const;
   void Wrap(size_t begin, size_t end, float maxWidth);
 
   std::u32string text_;

@@ -71,6 +71,32 @@ TEST_F(TextTest, WrapsAtWordsOrBetweenIdeographsAndKeepsExplicitBreaks) {
   }
 }
 
+// The first and last columns with ink.
+std::pair<int, int> InkedColumns(SDL_Surface* s) {
+  int first = s->w, last = -1;
+  for (int y = 0; y < s->h; ++y)
+    for (int x = 0; x < s->w; ++x) {
+      Uint8 r, g, b, a;
+      SDL_GetRGBA(static_cast<const Uint32*>(s->pixels)[y * s->pitch / 4 + x], s->format, &r, &g, &b, &a);
+      if (a > 128) first = std::min(first, x), last = std::max(last, x);
+    }
+  return {first, last};
+}
+
+TEST_F(TextTest, ALineTakesTheWidthItIsDrawnWithSoCentredTextIsCentred) {
+  // Bold is emboldened once per drawn run, not per glyph; summed glyph advances made long bold
+  // titles sit far left of their centre.
+  for (int style : {0, TTF_STYLE_BOLD}) {
+    SCOPED_TRACE(style);
+    TextLayout layout("Congratulations! Withdrawals", TextStyle{"", 60, style, 1.0f}, 0.0f);
+    SDL_Surface* surface = layout.Render(0.5f);
+    ASSERT_NE(surface, nullptr);
+    auto [first, last] = InkedColumns(surface);
+    EXPECT_LE(std::abs(first - (surface->w - 1 - last)), 6) << "ink from " << first << " to " << last << " of " << surface->w;
+    SDL_FreeSurface(surface);
+  }
+}
+
 TEST_F(TextTest, TextComponentDrawsTintedAlignedAndBestFit) {
   SetScreen(540, 960);  // half the reference: canvas scale 0.5
   auto renderer = Renderer::CreateOffscreen(540, 960);

@@ -1,0 +1,191 @@
+// The desktop advert network on the manual clock: load latency and fill, display failures, the
+// order of events, the full-screen advert with its close button, and a rewarded advert that pays
+// only when it ran its full length.
+#include <gtest/gtest.h>
+
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Settings.h"
+#include "platform/engine/Time.h"
+#include "platform/input/Input.h"
+#include "platform/sdk/TestAdNetwork.h"
+#include "platform/sdk/TestAdvert.h"
+#include "platform/ui/Button.h"
+#include "support/EngineFixture.h"
+
+using platform::TestAdNetwork;
+
+class TestAdNetworkTest : public testing_support::EngineFixture {
+ protected:
+  void SetUp() override {
+    EngineFixture::SetUp();
+    Use({});
+  }
+  void TearDown() override {
+    platform::Settings::Instance().Apply(saved);
+    network.reset();
+    EngineFixture::TearDown();
+  }
+  // A network started with these settings on top of the shipped ones.
+  void Use(const nlohmann::json& settings) {
+    for (auto& [key, value] : settings.items()) saved[key] = platform::Settings::Instance().Values().value(key, nlohmann::json());
+    platform::Settings::Instance().Apply(settings);
+    network = std::make_unique<TestAdNetwork>();
+    auto note = [this](std::string what) { return [this, what](const std::string& unit, auto&&...) { events.push_back(what + " " + unit); }; };
+    network->SdkInitialized.AddListener([this] { events.push_back("initialised"); });
+    network->InterstitialLoaded.AddListener(note("loaded"));
+    network->InterstitialLoadFailed.AddListener([this](const std::string& u, const platform::AdError& e) {
+      events.push_back("load failed " + u + " " + std::to_string(e.code));
+    });
+    network->InterstitialDisplayFailed.AddListener([this](const std::string& u, const platform::AdError& e) {
+      events.push_back("display failed " + u + " " + std::to_string(e.code));
+    });
+    network->InterstitialDisplayed.AddListener(note("displayed"));
+    network->InterstitialHidden.AddListener(note("hidden"));
+    network->RewardedLoaded.AddListener(note("loaded"));
+    network->RewardedDisplayed.AddListener(note("displayed"));
+    network->RewardedReceivedReward.AddListener(note("reward"));
+    network->RewardedHidden.AddListener(note("hidden"));
+    network->SetSdkKey("key");
+    network->InitializeSdk();
+  }
+  // The advert on screen, if any.
+  static platform::TestAdvert* Advert() {
+    for (platform::Behaviour* b : platform::Behaviour::All())
+      if (auto* advert = dynamic_cast<platform::TestAdvert*>(b); advert && !advert->IsDestroyed()) return advert;
+    return nullptr;
+  }
+  // The back key for one frame.
+  void PressBack() {
+    platform::Input::KeyDown(platform::KeyCode::Escape);
+    Step();
+    platform::Input::BeginFrame();
+  }
+  bool CloseButtonShows() {
+    auto* advert = Advert();
+    return advert && advert->closeButton && advert->closeButton->gameObject().activeInHierarchy();
+  }
+
+  std::unique_ptr<TestAdNetwork> network;
+  std::vector<std::string> events;
+  nlohmann::json saved = nlohmann::json::object();
+};
+
+TEST_F(TestAdNetworkTest, AUnitFillsAfterTheLatencyOrFailsWithNoFill) {
+  Use({{"testAdsInitMs", 200}, {"testAdsLoadMs", 1500}, {"testAdsFillPercent", 100}});
+  StepSeconds(0.1);
+  EXPECT_TRUE(events.empty());
+  StepSeconds(0.15);
+  EXPECT_EQ(events, std::vector<std::string>{"initialised"});
+  network->LoadInterstitial("i1");
+  network->LoadInterstitial("i1");  // a second load of a loading unit changes nothing
+  StepSeconds(1.4);
+  EXPECT_FALSE(network->IsInterstitialReady("i1"));
+  StepSeconds(0.2);
+  EXPECT_TRUE(network->IsInterstitialReady("i1"));
+  EXPECT_FALSE(network->IsRewardedAdReady("i1")) << "a unit is of one kind";
+  EXPECT_EQ(events, (std::vector<std::string>{"initialised", "loaded i1"}));
+
+  events.clear();
+  Use({{"testAdsInitMs", 0}, {"testAdsLoadMs", 500}, {"testAdsFillPercent", 0}});
+  Step();
+  network->LoadInterstitial("i2");
+  StepSeconds(1);
+  EXPECT_FALSE(network->IsInterstitialReady("i2"));
+  EXPECT_EQ(events, (std::vector<std::string>{"initialised", "load failed i2 204"}));
+}
+
+TEST_F(TestAdNetworkTest, TheFillRateIsHeldOverManyLoads) {
+  Use({{"testAdsInitMs", 0}, {"testAdsLoadMs", 0}, {"testAdsFillPercent", 30}, {"testAdsSeed", 11}});
+  Step();
+  int filled = 0;
+  constexpr int kLoads = 1000;
+  for (int i = 0; i < kLoads; ++i) {
+    network->LoadInterstitial("u" + std::to_string(i));
+  }
+  Step(2);
+  for (int i = 0; i < kLoads; ++i) filled += network->IsInterstitialReady("u" + std::to_string(i));
+  EXPECT_GT(filled, 250);
+  EXPECT_LT(filled, 350);
+}
+
+TEST_F(TestAdNetworkTest, AnInterstitialCoversTheScreenAndClosesOnceItRanItsLength) {
+  Use({{"testAdsInitMs", 0}, {"testAdsLoadMs", 0}, {"testAdsInterstitialMs", 5000}});
+  Step();
+  network->LoadInterstitial("i1");
+  Step(2);
+  events.clear();
+  network->ShowInterstitial("i1");
+  ASSERT_TRUE(Advert());
+  EXPECT_TRUE(network->IsShowingAd());
+  EXPECT_FALSE(network->IsInterstitialReady("i1")) << "a shown advert is used up";
+  StepSeconds(4.9);
+  EXPECT_FALSE(CloseButtonShows());
+  PressBack();
+  EXPECT_TRUE(Advert()) << "the back key does nothing before the close button shows";
+  StepSeconds(0.2);
+  ASSERT_TRUE(CloseButtonShows());
+  PressBack();
+  Step(2);
+  EXPECT_FALSE(Advert());
+  EXPECT_FALSE(network->IsShowingAd());
+  EXPECT_EQ(events, (std::vector<std::string>{"displayed i1", "hidden i1"}));
+}
+
+TEST_F(TestAdNetworkTest, ARewardedAdvertPaysOnlyWhenWatchedToTheEnd) {
+  Use({{"testAdsInitMs", 0}, {"testAdsLoadMs", 0}, {"testAdsRewardedMs", 20000}, {"testAdsRewardedCloseMs", 5000}});
+  Step();
+  struct Case {
+    const char* name;
+    double closeAt;  // seconds after the show; < 0: watch it to the end
+    std::vector<std::string> events;
+  };
+  const Case cases[] = {
+      {"closed early", 6, {"displayed r1", "hidden r1"}},
+      {"closed before the button shows", 1, {"displayed r1", "hidden r1"}},
+      {"watched", -1, {"displayed r1", "reward r1", "hidden r1"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    network->LoadRewardedAd("r1");
+    Step(2);
+    events.clear();
+    network->ShowRewardedAd("r1");
+    if (c.closeAt >= 0) {
+      StepSeconds(c.closeAt);
+      EXPECT_EQ(CloseButtonShows(), c.closeAt >= 5);
+      EXPECT_TRUE(network->CloseShowing());
+    } else {
+      EXPECT_TRUE(network->WatchShowing());
+      StepSeconds(19.9);
+      EXPECT_TRUE(Advert()) << "still running";
+    }
+    StepSeconds(1);
+    EXPECT_FALSE(Advert());
+    EXPECT_EQ(events, c.events);
+  }
+  EXPECT_FALSE(network->CloseShowing()) << "nothing left to close";
+}
+
+TEST_F(TestAdNetworkTest, ShowsThatCannotPlayFailToDisplay) {
+  Use({{"testAdsInitMs", 0}, {"testAdsLoadMs", 0}, {"testAdsDisplayFailPercent", 100}});
+  Step();
+  network->ShowInterstitial("never-loaded");
+  network->LoadInterstitial("i1");
+  Step(2);
+  network->ShowInterstitial("i1");
+  Step(2);
+  EXPECT_FALSE(Advert());
+  EXPECT_EQ(events, (std::vector<std::string>{"initialised", "display failed never-loaded -23", "loaded i1",
+                                              "display failed i1 -5001"}));
+}
+
+TEST_F(TestAdNetworkTest, BadTimingSettingsKeepTheirDefaults) {
+  testing_support::LogCapture log;
+  Use({{"testAdsLoadMs", "soon"}, {"testAdsFillPercent", 140}, {"testAdsRewardedMs", -5}});
+  EXPECT_EQ(network->config().loadSeconds, TestAdNetwork::Config{}.loadSeconds);
+  EXPECT_EQ(network->config().fillPercent, 100);
+  EXPECT_EQ(network->config().rewardedSeconds, TestAdNetwork::Config{}.rewardedSeconds);
+  EXPECT_TRUE(log.Contains("\"testAdsLoadMs\" is \"soon\""));
+  EXPECT_TRUE(log.Contains("\"testAdsFillPercent\" is 140"));
+  EXPECT_TRUE(log.Contains("\"testAdsRewardedMs\" is -5"));
+}

@@ -1,0 +1,147 @@
+// The remote advert settings against a loopback server: the three origins of an answer, the keys
+// and their two defaults, what is stored, and answers that are not a settings object.
+#include <gtest/gtest.h>
+
+#include "data/DataFixture.h"
+#include "platform/engine/Prefs.h"
+#include "services/LoopbackServer.h"
+#include "services/RemoteData.h"
+
+using testing_support::LogCapture;
+using testing_support::LoopbackServer;
+
+class RemoteDataTest : public testing_support::DataFixture {
+ protected:
+  void SetUp() override {
+    DataFixture::SetUp();
+    RemoteData::Reset();
+    platform::Settings::Instance().Apply({{"remoteSettingsUrl", server.Url("/ads.json")}, {"remoteSettingsTimeoutMs", 300}});
+    server.server.Get("/ads.json", [this](const httplib::Request&, httplib::Response& res) {
+      std::string body, type;
+      int status;
+      {
+        std::lock_guard lock(mutex);
+        body = answer;
+        type = contentType;
+        status = this->status;
+        ++requests;
+      }
+      if (status == 0) return server.Hang();
+      res.status = status;
+      res.set_content(body, type);
+    });
+  }
+  void TearDown() override {
+    RemoteData::Reset();
+    platform::Settings::Instance().Apply({{"remoteSettingsTimeoutMs", 5000}});
+    DataFixture::TearDown();
+  }
+  void Answer(std::string body, int code = 200, std::string type = "application/json") {
+    std::lock_guard lock(mutex);
+    answer = std::move(body);
+    status = code;
+    contentType = std::move(type);
+  }
+  // A launch that reads the settings and waits for the fetch.
+  RemoteData& Launch() {
+    RemoteData::Reset();
+    RemoteData& remote = RemoteData::Instance();
+    Settle();
+    return remote;
+  }
+  std::vector<int> Values(const RemoteData& r) {
+    return {r.start, r.middle, r.end, r.banner, r.androidDollarUI, r.iosDollarUI, r.ads_count, r.ads_interval};
+  }
+  std::vector<int> Stored() {
+    std::vector<int> values;
+    for (const char* key : {"remote_data_start", "remote_data_middle", "remote_data_end", "remote_data_banner",
+                            "android_dollar_ui", "ios_dollar_ui", "ads_count", "ads_interval"})
+      values.push_back(platform::Prefs::HasKey(key) ? platform::Prefs::GetInt(key) : -99);
+    return values;
+  }
+
+  LoopbackServer server;
+  std::mutex mutex;
+  std::string answer, contentType = "application/json";
+  int status = 200;
+  int requests = 0;
+};
+
+TEST_F(RemoteDataTest, FetchedSettingsAreReadWithTheRemoteDefaultsAndStored) {
+  Answer(R"({"android_middle": 40, "android_dollar_ui": 1, "ads_count": 3, "ads_interval": 90, "other": "x"})");
+  LogCapture log;
+  RemoteData& remote = Launch();
+  EXPECT_TRUE(log.Contains(RemoteData::kNewSettingsLog));
+  // "start" is missing from the answer, so it takes the remote default 100, not the stored 0.
+  const std::vector<int> expected{100, 40, 100, 0, 1, 0, 3, 90};
+  EXPECT_EQ(Values(remote), expected);
+  EXPECT_EQ(Stored(), expected);
+  EXPECT_EQ(requests, 1);
+  // The next launch starts from the stored values, before its own fetch answers.
+  Answer("", 503);
+  RemoteData::Reset();
+  EXPECT_EQ(Values(RemoteData::Instance()), expected);
+  Settle();
+}
+
+TEST_F(RemoteDataTest, AFailedFetchUsesTheCachedOrTheDefaultValuesAndChangesNothing) {
+  struct Case {
+    const char* name;
+    std::string body;
+    int status;
+    std::string type;
+    const char* problem;  // what the log line says was wrong
+  };
+  const Case cases[] = {
+      {"a web page", "<html><body>Service unavailable</body></html>", 200, "text/html", "not JSON"},
+      {"an array", "[1, 2, 3]", 200, "application/json", "array, not an object"},
+      {"an HTTP error", "{}", 500, "application/json", "500"},
+      {"an empty answer", "", 200, "application/json", "not JSON"},
+  };
+  for (bool cached : {false, true}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.name) + (cached ? ", cached" : ", nothing cached"));
+      std::filesystem::remove(dataDir / platform::DesktopRemoteSettings::kCacheFile);
+      platform::Prefs::DeleteAll();
+      std::vector<int> before{0, 100, 100, 0, 0, 0, 60, 60};
+      if (cached) {
+        Answer(R"({"start": 7, "end": 8, "ads_count": 9})");
+        before = Values(Launch());
+      }
+      Answer(c.body, c.status, c.type);
+      LogCapture log;
+      RemoteData& remote = Launch();
+      EXPECT_TRUE(log.Contains(cached ? RemoteData::kCachedSettingsLog : RemoteData::kDefaultSettingsLog));
+      EXPECT_EQ(log.Count(server.Url("/ads.json")), 1) << "the address is named";
+      EXPECT_TRUE(log.Contains(c.problem));
+      EXPECT_EQ(Values(remote), before);
+    }
+  }
+}
+
+TEST_F(RemoteDataTest, AValueOfTheWrongTypeKeepsWhatWasStored) {
+  platform::Prefs::SetInt("remote_data_end", 55);
+  platform::Prefs::SetInt("ads_count", 12);
+  Answer(R"({"start": 5, "end": "20", "ads_count": 2.5, "ads_interval": 30})");
+  LogCapture log;
+  RemoteData& remote = Launch();
+  EXPECT_EQ(remote.start, 5);
+  EXPECT_EQ(remote.end, 55);
+  EXPECT_EQ(remote.ads_count, 12);
+  EXPECT_EQ(remote.ads_interval, 30);
+  EXPECT_EQ(platform::Prefs::GetInt("remote_data_end"), 55);
+  EXPECT_TRUE(log.Contains("\"end\" is \"20\", not an integer"));
+  EXPECT_TRUE(log.Contains("\"ads_count\" is 2.5, not an integer"));
+}
+
+TEST_F(RemoteDataTest, AHangingServerEndsInTheDefaultsAtTheTimeOut) {
+  platform::Prefs::SetInt("ads_interval", 45);
+  Answer("", 0);
+  LogCapture log;
+  RemoteData& remote = Launch();
+  server.Release();
+  EXPECT_TRUE(log.Contains(RemoteData::kDefaultSettingsLog));
+  EXPECT_TRUE(log.Contains(server.Url("/ads.json") + ": Timeout"));
+  EXPECT_EQ(remote.ads_interval, 45);
+  EXPECT_EQ(remote.start, 0);
+}

@@ -1,0 +1,45 @@
+# A run repeats byte for byte with its seed, and the merged shards of a run give its very report.
+file(REMOVE_RECURSE ${WORK})
+file(MAKE_DIRECTORY ${WORK})
+file(WRITE ${WORK}/model.json "{\"days\": 1, \"sessionsPerDay\": 2, \"minutesPerSession\": 1, \"hoursAway\": 3}")
+set(common --players 5 --seed 7 --model ${WORK}/model.json --jobs 3)
+
+function(sim)
+  execute_process(COMMAND ${SIM} ${ARGN} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "pegdrop-sim ${ARGN}: exit ${rc}\n${out}${err}")
+  endif()
+endfunction()
+
+sim(${common} --out ${WORK}/whole)
+sim(${common} --out ${WORK}/again)
+foreach(k 1 2 3)
+  sim(${common} --shard ${k}/3 --out ${WORK}/shard${k})
+endforeach()
+sim(merge ${WORK}/shard3 ${WORK}/shard1 ${WORK}/shard2/partial.json --into ${WORK}/merged)
+
+foreach(pair "whole;again" "whole;merged")
+  list(GET pair 0 a)
+  list(GET pair 1 b)
+  foreach(file report.json players.csv)
+    file(READ ${WORK}/${a}/${file} left)
+    file(READ ${WORK}/${b}/${file} right)
+    if(NOT left STREQUAL right)
+      message(FATAL_ERROR "${a}/${file} and ${b}/${file} differ")
+    endif()
+  endforeach()
+endforeach()
+
+# Every player played: the report counts five, each with balls spent.
+file(READ ${WORK}/whole/report.json report)
+string(JSON players GET "${report}" players)
+string(JSON spent GET "${report}" figures ballsSpent mean)
+if(NOT players EQUAL 5 OR spent LESS_EQUAL 0)
+  message(FATAL_ERROR "the report holds ${players} players who spent ${spent} balls on average")
+endif()
+
+# A shard twice in a merge is refused.
+execute_process(COMMAND ${SIM} merge ${WORK}/shard1 ${WORK}/shard1 --into ${WORK}/bad RESULT_VARIABLE rc ERROR_VARIABLE err)
+if(rc EQUAL 0 OR NOT err MATCHES "is in two partial results")
+  message(FATAL_ERROR "a shard merged twice was not refused: ${err}")
+endif()
