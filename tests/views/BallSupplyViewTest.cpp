@@ -20,7 +20,6 @@
 #include "platform/engine/Resources.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Time.h"
-#include "services/RemoteData.h"
 #include "views/FreeLineBallView.h"
 #include "views/GetBallView.h"
 
@@ -31,10 +30,6 @@ using platform::Time;
 
 class BallSupplyViewTest : public testing_support::BoardFixture {
  protected:
-  void TearDown() override {
-    RemoteData::Reset();
-    BoardFixture::TearDown();
-  }
   template <class View>
   static View* TopView() {
     auto context = QvGame::ContextManager::Instance().PeekOrNull();
@@ -45,8 +40,6 @@ class BallSupplyViewTest : public testing_support::BoardFixture {
     QvGame::ContextManager::Instance().Push(std::make_shared<QvGame::GetBallViewContext>());
     return TopView<GetBallView>();
   }
-  // Cash-out mode by the remote switch; the test installs are organic.
-  static void SetCashOut(bool on) { RemoteData::Instance().androidDollarUI = on ? 1 : 0; }
   static QvGame::ClaimTimerObject& ExchangeTimer() {
     return *QvGame::ClaimTimerHelper::Instance().GetClaimTimer(GetBallView::kExchangeTimer);
   }
