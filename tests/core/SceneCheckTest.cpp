@@ -36,7 +36,7 @@ namespace {
 // Views whose templates come with the work on their own views: whoever adds one of these
 // templates takes its name off this list, so that losing it later is caught.
 const std::set<std::string> kKnownMissingViews = {
-    "View/AdsLoadingView", "View/FortuneCardView", "View/LotteryView", "View/ThrowingEggView",
+    "View/AdsLoadingView",
 };
 
 std::vector<std::string> ContextPaths() {

@@ -1,0 +1,59 @@
+#include "bonus/BonusPrize.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "board/DollarsDisPlay.h"
+#include "data/GlobalConfigData.h"
+#include "data/Profile.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/Random.h"
+
+namespace {
+
+// 1000 times an integer of [range[0], range[1]).
+float Thousands(const std::vector<int>& range, const char* column) {
+  if (range.size() != 2) {
+    platform::Log::Error("GlobalConfigData: {} needs two values [low,high], has {}; paying 1000 coins", column,
+                         range.size());
+    return 1000.0f;
+  }
+  return 1000.0f * static_cast<float>(platform::Random::Range(range[0], range[1]));
+}
+
+}  // namespace
+
+std::array<BonusPrize, 3> BonusPrize::DrawPaid(const Profile& profile, const GlobalConfigData& globalData,
+                                               float releaseDollar) {
+  std::array<BonusPrize, 3> paid;
+  paid[0] = {kCoin, Thousands(globalData.CoinRangeNoAds(), "coinRangeNoAds")};
+  if (releaseDollar > 0) {
+    float m = releaseDollar > 1 ? 10.0f : 1.0f;
+    float base = kDollarRandomArray1[platform::Random::Range(0, static_cast<int>(kDollarRandomArray1.size()))];
+    paid[1] = {kDollar, std::min(m * base, releaseDollar)};
+  } else {
+    paid[1] = {kCoin, Thousands(globalData.CoinRangeAds(), "coinRangeAds")};
+  }
+  if (profile.DragBallCount() < kFewBalls)
+    paid[2] = {kDice, static_cast<float>(platform::Random::Range(10, 20))};
+  else
+    paid[2] = {kCoin, Thousands(globalData.CoinRangeAds(), "coinRangeAds")};
+  return paid;
+}
+
+BonusPrize BonusPrize::DrawDecoy() {
+  return {kDollar, kDollarRandomArray2[platform::Random::Range(0, static_cast<int>(kDollarRandomArray2.size()))]};
+}
+
+void BonusPrize::Credit(Profile& profile) const {
+  if (name == kCoin)
+    profile.SetCoin(profile.Coin() + static_cast<int>(count));
+  else if (name == kDollar)
+    profile.SetDollar(profile.Dollar() + count);
+  else if (name == kDice)
+    profile.SetDragBallCount(profile.DragBallCount() + static_cast<int>(count));
+  else
+    platform::Log::Error("bonus prize of unknown kind \"{}\" not credited", name);
+}
+
+std::string BonusPrize::CountText() const { return DollarsDisPlay::FormatDollars(count); }

@@ -1,0 +1,222 @@
+#include <gtest/gtest.h>
+
+#include <numeric>
+
+#include "bonus/BonusFixture.h"
+#include "bonus/LotteryView.h"
+#include "core/contexts/LotteryViewContext.h"
+#include "data/GameData.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+
+namespace {
+
+class LotteryViewTest : public testing_support::BonusFixture {
+ protected:
+  void SetUp() override {
+    BonusFixture::SetUp();
+    view = Open<QvGame::LotteryViewContext, LotteryView>();
+    ASSERT_NE(view, nullptr);
+  }
+  static std::vector<LotteryData>& rows() { return GameData::Instance().lotteryDataList; }
+  static std::vector<GiftOnShopData>& levels() { return GameData::Instance().giftOnShopDataList; }
+  static int Pieces() {
+    int sum = 0;
+    for (const auto& row : rows()) sum += row.Count();
+    return sum;
+  }
+  // Collectible pieces held so that the progress is count / 170 (the table's 8 collectible prizes).
+  static void HoldCollectible(int count) {
+    for (auto& row : rows()) {
+      if (row.type != 0) continue;
+      int take = std::min(count, row.maxGet);
+      row.SetCount(take);
+      count -= take;
+    }
+  }
+  std::string CellText(int cell, const char* path) {
+    return view->part1CellArray.at(cell)->transform().Find(path)->gameObject().GetComponent<platform::Text>()->text;
+  }
+
+  LotteryView* view = nullptr;
+};
+
+TEST_F(LotteryViewTest, TheViewHidesUnderAnotherAndItsLightBlinksOnAfterwards) {
+  auto blinks = [this] {
+    bool was = view->part3Light->activeSelf();
+    StepSeconds(1.05);
+    return view->part3Light->activeSelf() != was;
+  };
+  EXPECT_TRUE(blinks());
+  auto context = QvGame::ContextManager::Instance().PeekOrNull();
+  view->OnPause(context);
+  EXPECT_FALSE(view->gameObject().activeSelf());
+  view->OnResume(context);
+  EXPECT_TRUE(view->gameObject().activeSelf());
+  EXPECT_TRUE(blinks());
+  EXPECT_TRUE(blinks());
+}
+
+TEST_F(LotteryViewTest, TheTuningLevelFollowsCollectionProgress) {
+  ASSERT_EQ(levels().size(), 4u);
+  struct Case {
+    int held;  // of 170 collectible pieces
+    size_t level;
+  };
+  const Case cases[] = {{0, 0}, {51, 0},  // exactly the second level's 0.3: still the first level
+                        {52, 1}, {102, 1}, {103, 2}, {153, 2}, {154, 0}};  // above every threshold: the first again
+  for (const Case& c : cases) {
+    HoldCollectible(c.held);
+    EXPECT_EQ(view->GetWeightData(), &levels()[c.level]) << c.held << " pieces";
+  }
+}
+
+TEST_F(LotteryViewTest, FullPrizesCannotBeDrawnAndTheTableWeightsStay) {
+  std::vector<int> weights(rows().size(), 1);
+  rows()[2].SetCount(rows()[2].maxGet);      // full
+  rows()[3].SetCount(rows()[3].maxGet - 1);  // one short, and offered by a bubble
+  view->qiPaoPuzzle[0] = &rows()[3];
+  std::vector<int> drawable = view->GetTrueArray(weights);
+  for (size_t i = 0; i < drawable.size(); ++i) EXPECT_EQ(drawable[i], i == 2 || i == 3 ? 0 : 1) << "row " << i;
+  EXPECT_EQ(weights, std::vector<int>(rows().size(), 1));
+
+  std::vector<int> onlyLast(rows().size(), 0);
+  onlyLast.back() = 4;
+  for (auto& row : rows()) row.SetCount(row.maxGet);
+  EXPECT_EQ(view->GetTrueArray(onlyLast).back(), 4);  // the last weight keeps the draw defined
+  EXPECT_EQ(LotteryView::RandomByWeight(std::vector<int>(5, 0)), -1);
+  std::vector<int> one = {0, 0, 7, 0};
+  EXPECT_EQ(LotteryView::RandomByWeight(one), 2);
+}
+
+TEST_F(LotteryViewTest, DrawsFollowTheWeightsOfTheLevel) {
+  levels()[0].SetPuzzleWeight({0, 0, 0, 0, 0, 3, 0, 0, 0, 0, 0, 1});
+  int speaker = 0, golden = 0;
+  for (int i = 0; i < 400; ++i) {
+    LotteryData* drawn = view->GetLotteryData();
+    speaker += drawn == &rows()[5];
+    golden += drawn == &rows()[11];
+  }
+  EXPECT_EQ(speaker + golden, 400);
+  EXPECT_NEAR(speaker / 400.0, 0.75, 0.07);
+  levels()[0].SetPuzzleWeight(std::vector<int>(rows().size(), 0));
+  EXPECT_EQ(view->GetLotteryData(), view->CoinRow());  // nothing to draw: the coin prize
+}
+
+TEST_F(LotteryViewTest, BubblesOfferDifferentDrawablePrizesThenFillers) {
+  GiftOnShopData* level = view->GetWeightData();
+  ASSERT_EQ(view->qiPaoPuzzle.size(), view->lotteryCellLis.size());
+  std::set<LotteryData*> offered;
+  for (int a = 0; a < static_cast<int>(view->qiPaoPuzzle.size()); ++a) {
+    LotteryData* row = view->qiPaoPuzzle[a];
+    int index = view->RowIndex(*row);
+    if (a < level->NotLuckyPuzzleNum()) {
+      EXPECT_EQ(row->type, 0) << "bubble " << a;
+      EXPECT_TRUE(offered.insert(row).second) << "bubble " << a << " repeats a prize";
+    } else {
+      EXPECT_GE(index, static_cast<int>(rows().size()) - 2) << "bubble " << a;
+    }
+    EXPECT_EQ(view->lotteryCellLis[a]->icon->sprite, view->puzzleSpriteArray[index]);
+  }
+}
+
+TEST_F(LotteryViewTest, ABubblePaysItsOwnPieceAndAFillerPaysADraw) {
+  LotteryData* offered = view->qiPaoPuzzle[0];
+  int before = offered->Count();
+  view->AdsCallBack(0);
+  EXPECT_EQ(offered->Count(), before + 1);
+  EXPECT_TRUE(view->PuzzleViewRoot->activeSelf());
+  auto* name = view->PuzzleViewRoot->transform().Find("bg/name")->gameObject().GetComponent<platform::Text>();
+  EXPECT_EQ(name->text, offered->name);
+  int cell = view->RowIndex(*offered);
+  EXPECT_EQ(CellText(cell, "progress/Text"), std::to_string(before + 1) + "/" + std::to_string(offered->duiHuanShuLiang));
+
+  levels()[view->GetWeightData() - levels().data()].SetPuzzleWeight({0, 0, 0, 0, 0, 0, 0, 5, 0, 0, 0, 0});
+  view->qiPaoPuzzle[1] = view->FillerRow(0);
+  int headphones = rows()[7].Count(), filler = view->FillerRow(0)->Count();
+  view->AdsCallBack(1);
+  EXPECT_EQ(rows()[7].Count(), headphones + 1);
+  EXPECT_EQ(view->FillerRow(0)->Count(), filler);
+}
+
+TEST_F(LotteryViewTest, ACompleteCoinSetTurnsInto20000Coins) {
+  LotteryData* coins = view->CoinRow();
+  ASSERT_EQ(coins->duiHuanShuLiang, 10);
+  struct Case {
+    int held, left, coinsAdded;
+    bool panel, popup;
+  };
+  for (Case c : {Case{8, 9, 0, false, true}, Case{9, 0, 20000, true, false}}) {
+    view->PuzzleViewRoot->SetActive(false);
+    view->dollarRoot->SetActive(false);
+    coins->SetCount(c.held);
+    profile().SetCoin(500);
+    view->qiPaoPuzzle[2] = coins;
+    view->AdsCallBack(2);
+    EXPECT_EQ(coins->Count(), c.left) << c.held;
+    EXPECT_EQ(profile().Coin(), 500 + c.coinsAdded) << c.held;
+    EXPECT_EQ(view->dollarRoot->activeSelf(), c.panel) << c.held;
+    EXPECT_EQ(view->PuzzleViewRoot->activeSelf(), c.popup) << c.held;
+  }
+}
+
+TEST_F(LotteryViewTest, TheSelectorSpeedsUpRunsAndSlowsDownToItsStop) {
+  std::vector<float> delays = view->SpinDelays(0);
+  ASSERT_EQ(delays.size(), 25u);
+  const float start[] = {0.8f, 0.6f, 0.4f, 0.2f};
+  for (int i = 0; i < 4; ++i) EXPECT_NEAR(delays[i], start[i], 1e-5) << i;
+  EXPECT_NEAR(delays[4], 0.0f, 1e-5);
+  for (int i = 5; i <= 20; ++i) EXPECT_NEAR(delays[i], 0.1f, 1e-5) << i;
+  const float end[] = {0.2f, 0.3f, 0.4f, 0.5f};
+  for (int i = 0; i < 4; ++i) EXPECT_NEAR(delays[21 + i], end[i], 1e-5) << i;
+  EXPECT_EQ(view->SpinDelays(3).size(), 28u);
+}
+
+TEST_F(LotteryViewTest, TheWheelStopsOnTheWonPrizeAndPaysIt) {
+  LotteryData& watch = rows()[3];  // on slot 6
+  ASSERT_GT(watch.isInCorona, 0);
+  for (auto& level : levels()) level.SetShowOutWithLuckyPuzzle(-1);  // always show the won prize
+  int before = watch.Count();
+  view->StartCoroutine(view->StartPart3Lottery(&watch));
+  EXPECT_FALSE(view->part3LotteryBtn->interactable);
+  EXPECT_TRUE(view->selectImageRoot->activeSelf());
+  std::vector<float> delays = view->SpinDelays(6);
+  double spin = std::accumulate(delays.begin(), delays.end(), 0.0);
+  StepSeconds(spin + 0.1);
+  EXPECT_EQ(view->selectImageRoot->transform().parent(), view->lotteryArrayPart3[6].get());
+  EXPECT_EQ(watch.Count(), before);
+  StepSeconds(1.0);
+  EXPECT_EQ(watch.Count(), before + 1);
+  EXPECT_TRUE(view->PuzzleViewRoot->activeSelf());
+  EXPECT_FALSE(view->selectImageRoot->activeSelf());
+  EXPECT_TRUE(view->part3LotteryBtn->interactable);
+}
+
+TEST_F(LotteryViewTest, BubblesAndTheWheelPayOnlyAfterAWatchedAdvert) {
+  StepSeconds(3.0);  // the first videos have loaded
+  platform::Transform& bubble = view->part2CellArray[0]->transform();
+  int pieces = Pieces();
+  TapOn(bubble);
+  ASSERT_TRUE(Ads().IsShowingAd());
+  Ads().CloseShowing();
+  StepSeconds(3.0);
+  EXPECT_EQ(Pieces(), pieces);
+  EXPECT_FALSE(view->PuzzleViewRoot->activeSelf());
+
+  TapOn(bubble);
+  WatchAdvert();
+  EXPECT_EQ(Pieces(), pieces + 1);
+  EXPECT_TRUE(view->PuzzleViewRoot->activeSelf());
+  TapOn(view->closePuzzleViewOKBtn->transform());
+  EXPECT_FALSE(view->PuzzleViewRoot->activeSelf());
+
+  StepSeconds(3.0);
+  TapOn(view->part3LotteryBtn->transform());
+  WatchAdvert();
+  EXPECT_FALSE(view->part3LotteryBtn->interactable);  // spinning
+  StepSeconds(12.0);
+  EXPECT_EQ(Pieces(), pieces + 2);
+  EXPECT_TRUE(view->part3LotteryBtn->interactable);
+}
+
+}  // namespace
