@@ -25,3 +25,7 @@ void ButtonAds::Init(std::function<void()> callback) {
 }
 
 void ButtonAds::OnNoAdsAfterWait() { QvGame::ContextManager::Instance().Push(std::make_shared<QvGame::NoAdsTipsViewContext>()); }
+
+void ButtonAds::OnDailyAdsUsedUp() {
+  QvGame::ContextManager::Instance().Push(std::make_shared<QvGame::NoAdsTipsViewContext>(true));
+}

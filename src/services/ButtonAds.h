@@ -22,4 +22,5 @@ class ButtonAds final : public RewardedAdsComponent {
 
  protected:
   void OnNoAdsAfterWait() override;
+  void OnDailyAdsUsedUp() override;
 };

@@ -152,7 +152,7 @@ bool MaxAdsManager::IsRewardedAdsReady() {
 }
 
 void MaxAdsManager::ShowRewardAds(std::function<void()> callback) {
-  if (dailyAdsCountLeft < 0) return;
+  if (DailyCountUsedUp()) return;
   rewardVideoCallback = std::move(callback);
   const std::string* unit = network_.IsRewardedAdReady(rewardedAdUnitId1)   ? &rewardedAdUnitId1
                             : network_.IsRewardedAdReady(rewardedAdUnitId2) ? &rewardedAdUnitId2

@@ -30,6 +30,8 @@ class MaxAdsManager {
   void HideBanner();
   bool IsRewardedAdsReady();
   void ShowRewardAds(std::function<void()> callback);
+  // No rewarded video is allowed before the next refill: the count may reach 0 and still allow one.
+  bool DailyCountUsedUp() const { return dailyAdsCountLeft < 0; }
   void SetDontShowAds();
 
   std::string bannerAdUnitId;

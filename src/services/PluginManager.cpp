@@ -95,6 +95,8 @@ bool PluginManager::IsRewardedAdsReady() {
   return ads && ads->IsRewardedAdsReady();
 }
 
+bool PluginManager::DailyAdsUsedUp() const { return adsManager && adsManager->DailyCountUsedUp(); }
+
 void PluginManager::ShowRewardAds(std::function<void()> callback) {
   if (auto* ads = Ads("ShowRewardAds")) ads->ShowRewardAds(std::move(callback));
 }

@@ -28,6 +28,8 @@ class PluginManager {
   bool IsRewardedAdsReady();
   // The callback runs when the video pays.
   void ShowRewardAds(std::function<void()> callback);
+  // Today's rewarded videos are used up: ShowRewardAds would show none.
+  bool DailyAdsUsedUp() const;
   void SetDontShowAds();
   void SubmitScore(int64_t score);
   void ShowLeaderBoard() {}

@@ -9,6 +9,7 @@
 #include "services/PluginManager.h"
 
 void RewardedAdsComponent::ShowAds() {
+  if (PluginManager::Instance().DailyAdsUsedUp()) return OnDailyAdsUsedUp();
   if (PluginManager::Instance().IsRewardedAdsReady()) return Show();
   platform::Ref<RewardedAdsComponent> self(this);
   QvGame::ContextManager::Instance().Push(std::make_shared<QvGame::AdsLoadingViewContext>([self] {

@@ -1,7 +1,8 @@
 #pragma once
 // What ButtonAds and NoButtonAds share: show a rewarded video when one is ready, otherwise wait
 // for one in the advert-loading view, and pay the reward action only for a video that ran at
-// least kMinimumWatchSeconds on the device clock.
+// least kMinimumWatchSeconds on the device clock. When today's videos are used up it neither waits
+// nor shows: the player is told instead.
 #include <cstdint>
 #include <functional>
 
@@ -20,6 +21,8 @@ class RewardedAdsComponent : public platform::Behaviour {
  protected:
   // The wait ended without a video.
   virtual void OnNoAdsAfterWait() {}
+  // No video is allowed before the next refill.
+  virtual void OnDailyAdsUsedUp() {}
 
  private:
   void Show();

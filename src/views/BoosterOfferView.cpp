@@ -16,7 +16,7 @@ void BoosterOfferView::InitOnce(const std::shared_ptr<QvGame::BaseContext>&) {
     bool spent = platform::Prefs::GetInt(FreeUseKey()) != 0;
     freeBtn->gameObject().SetActive(!spent);
     // The advert, then the only offer, takes the free button's place.
-    if (spent) MoveInto(AdsButton(), *freeBtn);
+    if (spent && ads) MoveInto(*ads, *freeBtn);
     if (!spent)
       QvGame::Utility::CommonSetButtonClick(freeBtn.get(), [self] {
         if (!self) return;
@@ -24,16 +24,18 @@ void BoosterOfferView::InitOnce(const std::shared_ptr<QvGame::BaseContext>&) {
         self->Take();
       }, true);
   }
+  if (ads)
+    ads->Init([self] {
+      if (self) self->Take();
+    });
   if (closeBtn) QvGame::Utility::CommonSetButtonClick(closeBtn.get(), [] { QvGame::ContextManager::Instance().Pop(); }, true);
 }
 
-void BoosterOfferView::MoveInto(platform::Button* button, const platform::Button& place) {
-  auto* rect = button ? button->gameObject().rectTransform() : nullptr;
+void BoosterOfferView::MoveInto(platform::Component& what, const platform::Component& place) {
+  auto* rect = what.gameObject().rectTransform();
   auto* target = place.gameObject().rectTransform();
   if (rect && target) rect->anchoredPosition = target->anchoredPosition;
 }
-
-platform::Button* BoosterOfferView::AdsButton() const { return FindButton(kAdsPath); }
 
 void BoosterOfferView::Take() {
   btnIsOnclick = true;
@@ -55,6 +57,7 @@ void BoosterOfferView::Fields(platform::FieldVisitor& v) {
   AlphaChangeView::Fields(v);
   v.Field("freeBtn", freeBtn);
   v.Field("closeBtn", closeBtn);
+  v.Field("ads", ads);
 }
 
 void BoosterOfferView::LogWrongContext() const {

@@ -8,13 +8,13 @@
 #include "core/AlphaChangeView.h"
 #include "platform/engine/Ref.h"
 #include "platform/ui/Button.h"
+#include "services/ButtonAds.h"
 
 class BoosterOfferView : public QvGame::AlphaChangeView {
  public:
-  static constexpr const char* kAdsPath = "bg/ads";
-
   platform::Ref<platform::Button> freeBtn;
   platform::Ref<platform::Button> closeBtn;
+  platform::Ref<ButtonAds> ads;
   bool btnIsOnclick = false;  // the benefit was taken
 
   void InitOnce(const std::shared_ptr<QvGame::BaseContext>& context) override;
@@ -35,7 +35,6 @@ class BoosterOfferView : public QvGame::AlphaChangeView {
 
  private:
   void Take();
-  platform::Button* AdsButton() const;
-  static void MoveInto(platform::Button* button, const platform::Button& place);
+  static void MoveInto(platform::Component& what, const platform::Component& place);
   void LogWrongContext() const;
 };

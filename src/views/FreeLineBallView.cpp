@@ -1,5 +1,6 @@
 #include "views/FreeLineBallView.h"
 
+#include "core/AudioManager.h"
 #include "core/ContextManager.h"
 #include "core/contexts/FreeLineBallViewContext.h"
 #include "data/Utility.h"
@@ -31,6 +32,14 @@ void FreeLineBallView::InitOnce(const std::shared_ptr<QvGame::BaseContext>& cont
   SetText(ballCount, std::to_string(offer->ballCount));
   SetText(ballCount1, "x" + std::to_string(offer->ballCount));
   RotatingLight::Start(yellowLight.get(), kLightTurn);
+  platform::Ref<FreeLineBallView> self(this);
+  if (adsBtn)
+    adsBtn->Init([self] {
+      if (!self) return;
+      self->isWatchAds = true;
+      if (auto* audio = QvGame::AudioManager::Instance()) audio->PlayTone(QvGame::Utility::kButtonClickTone);
+      Pop();
+    });
   if (claimBtn) QvGame::Utility::CommonSetButtonClick(claimBtn.get(), Pop, true);
   if (closeBtn) closeBtn->onClick.AddListener(Pop);
 }
@@ -48,6 +57,7 @@ void FreeLineBallView::OnExit(const std::shared_ptr<QvGame::BaseContext>& contex
 void FreeLineBallView::Fields(platform::FieldVisitor& v) {
   BaseView::Fields(v);
   v.Field("claimBtn", claimBtn);
+  v.Field("adsBtn", adsBtn);
   v.Field("closeBtn", closeBtn);
   v.Field("hoursText", hoursText);
   v.Field("minText", minText);

@@ -7,12 +7,14 @@
 #include "platform/engine/Transform.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
+#include "services/ButtonAds.h"
 
 class FreeLineBallView final : public QvGame::BaseView {
  public:
   static constexpr float kLightTurn = 3.0f;
 
   platform::Ref<platform::Button> claimBtn;
+  platform::Ref<ButtonAds> adsBtn;
   platform::Ref<platform::Button> closeBtn;
   platform::Ref<platform::Text> hoursText;
   platform::Ref<platform::Text> minText;

@@ -21,8 +21,6 @@ PEGDROP_REGISTER_COMPONENT(GetBallView);
 
 namespace {
 
-constexpr const char* kAdsPath = "bg/ads";
-
 Profile& PlayerProfile() { return GameData::Instance().profileList.at(0); }
 
 void Pop() { QvGame::ContextManager::Instance().Pop(); }
@@ -43,8 +41,13 @@ void GetBallView::Init() {
 }
 
 void GetBallView::InitCashOut() {
-  platform::Button* ads = AdsButton();
-  if (ads) ads->gameObject().SetActive(true);
+  if (ads) {
+    ads->gameObject().SetActive(true);
+    ads->Init([] {
+      GiveBalls();
+      Pop();
+    });
+  }
   if (coinBuyBallBtn) coinBuyBallBtn->gameObject().SetActive(false);
   SetRemainingShown(true);
 
@@ -71,7 +74,7 @@ void GetBallView::InitCashOut() {
 
 void GetBallView::InitCoins() {
   SetRemainingShown(false);
-  if (platform::Button* ads = AdsButton()) ads->gameObject().SetActive(false);
+  if (ads) ads->gameObject().SetActive(false);
   if (coinBuyBallBtn) {
     coinBuyBallBtn->gameObject().SetActive(true);
     if (PlayerProfile().Coin() < kCoinPrice) coinBuyBallBtn->interactable = false;
@@ -127,8 +130,6 @@ void GetBallView::SetRemainingShown(bool shown) {
     remainingText->transform().parent()->gameObject().SetActive(shown);
 }
 
-platform::Button* GetBallView::AdsButton() const { return FindButton(kAdsPath); }
-
 void GetBallView::OnExit(const std::shared_ptr<QvGame::BaseContext>& context) {
   platform::Ref<GetBallView> self(this);
   AlphaChangeView::OnExit(context, [self] {
@@ -142,5 +143,6 @@ void GetBallView::Fields(platform::FieldVisitor& v) {
   v.Field("exchangeBtn", exchangeBtn);
   v.Field("closeBtn", closeBtn);
   v.Field("coinBuyBallBtn", coinBuyBallBtn);
+  v.Field("ads", ads);
   v.Field("remainingText", remainingText);
 }

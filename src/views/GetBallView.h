@@ -7,6 +7,7 @@
 #include "platform/engine/Ref.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
+#include "services/ButtonAds.h"
 
 namespace QvGame {
 class ClaimTimerObject;
@@ -26,6 +27,7 @@ class GetBallView final : public QvGame::AlphaChangeView {
   platform::Ref<platform::Button> exchangeBtn;
   platform::Ref<platform::Button> closeBtn;
   platform::Ref<platform::Button> coinBuyBallBtn;
+  platform::Ref<ButtonAds> ads;
   platform::Ref<platform::Text> remainingText;
   bool isShowExchange = false;
   QvGame::ClaimTimerObject* ballExchangeTimer = nullptr;
@@ -45,5 +47,4 @@ class GetBallView final : public QvGame::AlphaChangeView {
   void Buy(platform::Button& button, const std::function<void()>& pay);
   static void GiveBalls();
   void SetRemainingShown(bool shown);
-  platform::Button* AdsButton() const;
 };

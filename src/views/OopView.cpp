@@ -7,6 +7,7 @@
 #include "platform/engine/FieldVisitor.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Time.h"
+#include "services/PluginManager.h"
 #include "views/RotatingLight.h"
 
 PEGDROP_REGISTER_COMPONENT(OopView);
@@ -14,8 +15,18 @@ PEGDROP_REGISTER_COMPONENT(OopView);
 void OopView::InitOnce(const std::shared_ptr<QvGame::BaseContext>&) {
   platform::Time::timeScale = 0;
   RotatingLight::Start(yellowLight.get(), kLightTurn);
+  platform::Ref<OopView> self(this);
+  if (ads)
+    ads->Init([self] {
+      if (!self) return;
+      self->watchAds = true;
+      QvGame::ContextManager::Instance().Pop();
+    });
   if (closeBtn)
-    QvGame::Utility::CommonSetButtonClick(closeBtn.get(), [] { QvGame::ContextManager::Instance().Pop(); }, true);
+    QvGame::Utility::CommonSetButtonClick(closeBtn.get(), [] {
+      PluginManager::Instance().RequestInterstitial(AdsPosition::GameMiddle);
+      QvGame::ContextManager::Instance().Pop();
+    }, true);
 }
 
 void OopView::OnExit(const std::shared_ptr<QvGame::BaseContext>& context) {
@@ -33,5 +44,6 @@ void OopView::OnExit(const std::shared_ptr<QvGame::BaseContext>& context) {
 void OopView::Fields(platform::FieldVisitor& v) {
   AlphaChangeView::Fields(v);
   v.Field("closeBtn", closeBtn);
+  v.Field("ads", ads);
   v.Field("yellowLight", yellowLight);
 }

@@ -6,6 +6,7 @@
 #include "platform/engine/Ref.h"
 #include "platform/engine/Transform.h"
 #include "platform/ui/Button.h"
+#include "services/ButtonAds.h"
 
 class OopView final : public QvGame::AlphaChangeView {
  public:
@@ -13,6 +14,7 @@ class OopView final : public QvGame::AlphaChangeView {
   static constexpr float kLightTurn = 3.0f;
 
   platform::Ref<platform::Button> closeBtn;
+  platform::Ref<ButtonAds> ads;
   platform::Ref<platform::Transform> yellowLight;
   bool watchAds = false;
 

@@ -1,6 +1,6 @@
 #pragma once
-// The light that turns without end behind a reward picture, on real time so that it keeps turning
-// while the board stands still.
+// A picture that turns without end (the light behind a reward, the loading spinner), on real time
+// so that it keeps turning while the board stands still.
 #include "platform/engine/Transform.h"
 
 namespace RotatingLight {

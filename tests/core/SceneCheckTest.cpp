@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <set>
 
 #include "core/contexts/AdsLoadingViewContext.h"
 #include "core/contexts/AnBoxLightViewContext.h"
@@ -32,12 +31,6 @@
 #include "support/EngineFixture.h"
 
 namespace {
-
-// Views whose templates come with the work on their own views: whoever adds one of these
-// templates takes its name off this list, so that losing it later is caught.
-const std::set<std::string> kKnownMissingViews = {
-    "View/AdsLoadingView",
-};
 
 std::vector<std::string> ContextPaths() {
   return {
@@ -127,7 +120,7 @@ TEST_F(SceneCheckTest, EverySceneBuildsCleanly) {
 TEST_F(SceneCheckTest, EveryContextHasItsViewTemplate) {
   std::vector<std::string> missing;
   for (const std::string& path : ContextPaths())
-    if (!platform::Resources::Find(path, {".json"}) && !kKnownMissingViews.contains(path)) missing.push_back(path);
+    if (!platform::Resources::Find(path, {".json"})) missing.push_back(path);
   EXPECT_TRUE(missing.empty()) << "contexts without a view template:" << Join(missing);
   EXPECT_EQ(ContextPaths().size(), 23u);
 }

@@ -48,6 +48,7 @@ void EngineFixture::SetUp() {
                               {"serverUrl", kClosedAddress},
                               {"remoteSettingsUrl", kClosedAddress + std::string("ads.json")},
                               {"attributionUrl", kClosedAddress + std::string("attribution")}});
+  Settings::Instance().Apply(settingsOverrides);
   Application::LoadIdentity();
   Application::quitRequested = false;
   dataDir = MakeTempFolder("pegdrop-test");

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,8 @@ class EngineFixture : public ::testing::Test {
   platform::ManualClock clock;
   platform::ManualWallClock wall;
   std::filesystem::path dataDir;
+  // Settings of this test's own, applied over the shipped ones before anything reads them.
+  nlohmann::json settingsOverrides = nlohmann::json::object();
 };
 
 // Collects the log lines written while it lives.

@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "support/BoardFixture.h"
+#include "ViewFlowFixture.h"
 #include "board/BallDisPlay.h"
 #include "board/GameWindow.h"
 #include "core/ContextManager.h"
@@ -28,14 +28,8 @@ namespace {
 using platform::Prefs;
 using platform::Time;
 
-class BallSupplyViewTest : public testing_support::BoardFixture {
+class BallSupplyViewTest : public testing_support::ViewFlowFixture {
  protected:
-  template <class View>
-  static View* TopView() {
-    auto context = QvGame::ContextManager::Instance().PeekOrNull();
-    platform::GameObject* go = context ? QvGame::UIManager::Instance().GetSingleUI(context->ViewType()) : nullptr;
-    return go ? go->GetComponent<View>() : nullptr;
-  }
   static GetBallView* OpenShop() {
     QvGame::ContextManager::Instance().Push(std::make_shared<QvGame::GetBallViewContext>());
     return TopView<GetBallView>();
@@ -43,7 +37,6 @@ class BallSupplyViewTest : public testing_support::BoardFixture {
   static QvGame::ClaimTimerObject& ExchangeTimer() {
     return *QvGame::ClaimTimerHelper::Instance().GetClaimTimer(GetBallView::kExchangeTimer);
   }
-  void WaitForFadeOut() { StepSeconds(QvGame::AlphaChangeView::exitDuration + 0.05); }
   // The game scene starts again, as at the next launch, the last ball change `away` seconds ago.
   void Restart(int away) {
     Prefs::SetInt(BallDisPlay::kGiveBallStartKey, QvGame::TimeManager::Instance().TimeStamp() - away);
@@ -84,8 +77,8 @@ TEST_F(BallSupplyViewTest, TheShopOffersWhatTheModeTheExchangeStockAndTheBalance
     platform::Ref<GetBallView> shop = OpenShop();
     ASSERT_TRUE(shop);
     EXPECT_EQ(Time::timeScale, 0.0f);
-    platform::Button* ads = shop->FindButton("bg/ads");
-    ASSERT_NE(ads, nullptr);
+    ASSERT_TRUE(shop->ads);
+    ButtonAds* ads = shop->ads.get();
     EXPECT_EQ(Shown(ads), c.ads);
     EXPECT_EQ(Shown(shop->coinBuyBallBtn.get()), c.coinBuy);
     EXPECT_EQ(Shown(shop->exchangeBtn.get()), c.exchange);
@@ -140,6 +133,19 @@ TEST_F(BallSupplyViewTest, APurchaseTakesItsPriceOnceAndGivesFiftyBalls) {
   }
 }
 
+TEST_F(BallSupplyViewTest, InCashOutModeAWatchedAdvertGivesFiftyBalls) {
+  SetCashOut(true);
+  profile().SetDragBallCount(0);
+  platform::Ref<GetBallView> shop = OpenShop();
+  ASSERT_TRUE(shop && shop->ads);
+  WaitForFill();
+  WatchAdvert(*shop->ads);
+  EXPECT_EQ(profile().DragBallCount(), GetBallView::kPackBalls);
+  WaitForFadeOut();
+  EXPECT_FALSE(shop);
+  EXPECT_EQ(Time::timeScale, 1.0f);
+}
+
 TEST_F(BallSupplyViewTest, APressWithNoBallsLeftOpensTheShopAndHoldsTheBoard) {
   profile().SetDragBallCount(0);
   Tap({0.5f, kDropY});
@@ -169,6 +175,18 @@ TEST_F(BallSupplyViewTest, BallsGatheredAwayAreShownAndGivenOnceByClaimOrClose) 
     Restart(60);
     EXPECT_FALSE(QvGame::ContextManager::Instance().HaveActiveWindow()) << "offered twice";
   }
+}
+
+TEST_F(BallSupplyViewTest, BallsGatheredAwayAreDoubledByAWatchedAdvert) {
+  WaitForFill();
+  profile().SetDragBallCount(60);  // above what the refill fills up to meanwhile
+  Restart(7200);
+  platform::Ref<FreeLineBallView> offer = TopView<FreeLineBallView>();
+  ASSERT_TRUE(offer && offer->adsBtn);
+  WatchAdvert(*offer->adsBtn);
+  EXPECT_FALSE(offer);
+  EXPECT_EQ(profile().DragBallCount(), 60 + 2 * 50);
+  EXPECT_FALSE(Prefs::HasKey(BallDisPlay::kKeptBallsKey));
 }
 
 // A start whose offer cannot open (here a designer's broken template) keeps the balls; the next

@@ -1,5 +1,5 @@
 #pragma once
-// Opens the notice that no advert is ready.
+// Opens the notice that no advert is ready, or that today's videos are used up.
 #include "core/BaseContext.h"
 
 namespace QvGame {
@@ -8,7 +8,10 @@ class NoAdsTipsViewContext : public BaseContext {
  public:
   static constexpr const char* kPath = "View/NoAdsTipsView";
 
-  NoAdsTipsViewContext() : BaseContext(UIType(kPath, true)) {}
+  explicit NoAdsTipsViewContext(bool dailyAdsUsedUp = false)
+      : BaseContext(UIType(kPath, true)), dailyAdsUsedUp(dailyAdsUsedUp) {}
+
+  bool dailyAdsUsedUp;
 };
 
 }  // namespace QvGame
