@@ -102,13 +102,16 @@ std::vector<GameObject*> LiveBalls() {
 }
 
 // Drops balls at random x until the board holds count of them; extra balls go back to the pool.
-void HoldBalls(int count) {
+// Returns the balls dropped.
+int HoldBalls(int count) {
   BallController& balls = *BallController::Instance();
   int live = balls.LiveBallCount();
+  int dropped = std::max(0, count - live);
   for (; live < count; ++live) balls.DropCoinBall(Random::Range(balls.BallRange.x, balls.BallRange.y));
-  if (live <= count) return;
+  if (live <= count) return dropped;
   for (GameObject* ball : LiveBalls())
     if (live-- > count) QvGame::ResourceManager::Instance().ReturnObjectToPool(*ball);
+  return 0;
 }
 
 // Each size starts from an empty pool, so that balls pooled by a bigger run cost nothing here.
@@ -162,11 +165,14 @@ void BM_GameFrame(benchmark::State& state) {
   int count = static_cast<int>(state.range(0));
   FreshBallPool();
   WarmUp(count);
+  int64_t drops = 0;
   for (auto _ : state) {
-    HoldBalls(count);
+    drops += HoldBalls(count);
     Frame();
   }
   state.counters["balls"] = BallController::Instance()->LiveBallCount();
+  // A drop is a ball that landed and was dropped again: what a simulated player's press costs.
+  state.counters["drops"] = benchmark::Counter(static_cast<double>(drops), benchmark::Counter::kAvgIterations);
   WorkCounters work;
   for (int i = 0; i < kCheckFrames; ++i) {
     HoldBalls(count);
@@ -414,7 +420,11 @@ class RatioReporter : public benchmark::ConsoleReporter {
       bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
       if (!median && run.run_type != Run::RT_Iteration) continue;
       auto& slot = times_[run.run_name.function_name][run.run_name.args];
-      if (median || !slot.median) slot = {run.GetAdjustedRealTime(), run.GetAdjustedCPUTime(), median || slot.median};
+      if (median || !slot.median) {
+        auto drops = run.counters.find("drops");
+        slot = {run.GetAdjustedRealTime(), run.GetAdjustedCPUTime(), drops == run.counters.end() ? 0.0 : drops->second.value,
+                median || slot.median};
+      }
     }
   }
   void Finalize() override {
@@ -423,14 +433,16 @@ class RatioReporter : public benchmark::ConsoleReporter {
     if (game == times_.end() || plain == times_.end()) return;
     for (auto& [balls, time] : game->second)
       if (auto p = plain->second.find(balls); p != plain->second.end() && p->second.time > 0 && p->second.cpu > 0)
-        std::printf("game/plain frame at %s balls: %.2f wall (%.1f / %.1f us), %.2f CPU (%.1f / %.1f us)\n",
+        std::printf("game/plain frame at %s balls: %.2f wall (%.1f / %.1f us), %.2f CPU (%.1f / %.1f us); "
+                    "%.0f drops per CPU-minute\n",
                     balls.c_str(), time.time / p->second.time, time.time, p->second.time, time.cpu / p->second.cpu,
-                    time.cpu, p->second.cpu);
+                    time.cpu, p->second.cpu, time.cpu > 0 ? time.drops / (time.cpu * 1e-6) * 60 : 0.0);
   }
 
  private:
   struct Time {
-    double time = 0, cpu = 0;  // wall time counts the frame's waits on the disk
+    double time = 0, cpu = 0;  // per frame, in the unit of the report (us); wall time counts disk waits
+    double drops = 0;          // per frame
     bool median = false;
   };
   std::map<std::string, std::map<std::string, Time>> times_;

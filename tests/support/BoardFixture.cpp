@@ -9,7 +9,6 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Random.h"
-#include "platform/engine/Resources.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Time.h"
 #include "platform/input/Input.h"
@@ -22,8 +21,6 @@ namespace testing_support {
 void BoardFixture::SetUp() {
   using namespace platform;
   EngineFixture::SetUp();
-  // Views the game pushes that are not the subject here come from small stand-in templates.
-  Resources::SetSearchPaths({PEGDROP_STAND_IN_ASSETS_DIR, PEGDROP_GENERATED_ASSETS_DIR, PEGDROP_ASSETS_DIR});
   Screen::width = 1080;
   Screen::height = 1920;
   Random::Seed(1);

@@ -11,6 +11,7 @@
 #include "ViewFlowFixture.h"
 #include "board/GameWindow.h"
 #include "core/KwLocalization.h"
+#include "core/contexts/AdsLoadingViewContext.h"
 #include "core/contexts/AnBoxLightViewContext.h"
 #include "core/contexts/NoAdsTipsViewContext.h"
 #include "platform/engine/Prefs.h"
@@ -188,6 +189,25 @@ TEST_F(NoFillTest, TheWaitEndsWithTheNoticeAfterFiveSeconds) {
   notice->okBtn->onClick.Invoke();
   EXPECT_TRUE(OnTop("OopView"));
   EXPECT_FALSE(offer->watchAds);
+}
+
+// Covered by another view the wait is hidden and its countdown stops; when it comes back on top
+// it ends, so that its opener hears back instead of waiting for ever.
+TEST_F(NoFillTest, AWaitCoveredByAnotherViewEndsWhenItComesBack) {
+  auto& stack = QvGame::ContextManager::Instance();
+  int heard = 0;
+  stack.Push(std::make_shared<QvGame::AdsLoadingViewContext>([&heard] { ++heard; }));
+  platform::Ref<AdsLoadingView> wait = TopView<AdsLoadingView>();
+  ASSERT_TRUE(wait);
+  stack.Push(std::make_shared<QvGame::NoAdsTipsViewContext>());
+  EXPECT_FALSE(wait->gameObject().activeSelf());
+  StepSeconds(AdsLoadingView::kWaitSeconds + 1);
+  EXPECT_EQ(heard, 0);
+  stack.Pop();
+  EXPECT_EQ(heard, 1);
+  EXPECT_FALSE(stack.HaveActiveWindow());
+  Step();
+  EXPECT_FALSE(wait);
 }
 
 // With today's videos used up the advert button neither waits nor does nothing: it says so.

@@ -14,6 +14,7 @@
 #include "board/WheelController.h"
 #include "core/ContextManager.h"
 #include "core/QvGameFramework.h"
+#include "core/QvGuideHelper.h"
 #include "core/UIManager.h"
 #include "data/GameData.h"
 #include "data/Profile.h"
@@ -76,6 +77,8 @@ void Boot(const SimPlayerSetup& setup) {
   Application::LoadIdentity();
   Application::SetDataFolder(setup.dataDir);
   Prefs::Open(setup.dataDir / "prefs.json");
+  // Simulated players know the controls: the first-run guide would only hold their presses.
+  Prefs::SetInt(QvGame::QvGuideHelper::kGuideKey, QvGame::QvGuideHelper::kFinished);
   ProjectSettings::Instance().Load();
   Screen::width = 1080;
   Screen::height = 1920;
