@@ -70,7 +70,7 @@ void LotteryView::Fields(platform::FieldVisitor& v) {
   v.Field("dollarRoot", dollarRoot);
   v.Field("puzzleSpriteArray", puzzleSpriteArray);
   v.Field("lotterySpriteArray", lotterySpriteArray);
-  v.Field("part1CellArray", part1CellArray);
+  v.Field("progressList", progressList);
   v.Field("part2CellArray", part2CellArray);
   v.Field("part3Light", part3Light);
   v.Field("lotteryArrayPart3", lotteryArrayPart3);
@@ -109,7 +109,10 @@ void LotteryView::InitOnce(const std::shared_ptr<QvGame::BaseContext>& context) 
 
   StartCoroutine(StartLightAnimation());
   ShowWheelPrizes();
-  RefreshPart1();
+  if (progressList)
+    progressList->Init(static_cast<int>(lotteryDataLis->size()));
+  else
+    platform::Log::Error("LotteryView: no progress list, the prizes' progress cannot be shown");
   RefreshPart2();
 }
 
@@ -215,19 +218,21 @@ LotteryData* LotteryView::GetLotteryData() {
 // --- part 1: progress ---
 
 void LotteryView::RefreshPart1() {
-  for (size_t i = 0; i < part1CellArray.size() && i < lotteryDataLis->size(); ++i) {
-    platform::GameObject* cell = part1CellArray[i].get();
-    if (!cell) continue;
-    const LotteryData& row = (*lotteryDataLis)[i];
-    if (auto* icon = ChildComponent<platform::Image>(cell, "Icon"); icon && i < lotterySpriteArray.size()) {
-      icon->sprite = lotterySpriteArray[i];
-      icon->SetNativeSize();
-    }
-    SetText(cell, "name", row.name);
-    if (auto* fill = ChildComponent<platform::Image>(cell, "progress/fill"))
-      fill->fillAmount = row.duiHuanShuLiang > 0 ? std::clamp(static_cast<float>(row.Count()) / row.duiHuanShuLiang, 0.0f, 1.0f) : 0.0f;
-    SetText(cell, "progress/Text", std::to_string(row.Count()) + "/" + std::to_string(row.duiHuanShuLiang));
+  if (progressList) progressList->RefreshAll();
+}
+
+void LotteryView::FillProgressRow(platform::GameObject& cell, int index) const {
+  if (index < 0 || index >= static_cast<int>(lotteryDataLis->size())) return;
+  size_t i = static_cast<size_t>(index);
+  const LotteryData& row = (*lotteryDataLis)[i];
+  if (auto* icon = ChildComponent<platform::Image>(&cell, "Icon"); icon && i < lotterySpriteArray.size()) {
+    icon->sprite = lotterySpriteArray[i];
+    icon->SetNativeSize();
   }
+  SetText(&cell, "name", row.name);
+  if (auto* fill = ChildComponent<platform::Image>(&cell, "progress/fill"))
+    fill->fillAmount = row.duiHuanShuLiang > 0 ? std::clamp(static_cast<float>(row.Count()) / row.duiHuanShuLiang, 0.0f, 1.0f) : 0.0f;
+  SetText(&cell, "progress/Text", std::to_string(row.Count()) + "/" + std::to_string(row.duiHuanShuLiang));
 }
 
 // --- part 2: bubbles ---

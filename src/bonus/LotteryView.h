@@ -12,6 +12,7 @@
 #include "platform/render/Sprite.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/InputField.h"
+#include "widgets/LoopScrollView.h"
 
 class GiftOnShopData;
 class LotteryData;
@@ -37,7 +38,8 @@ class LotteryView final : public QvGame::AlphaChangeView {
   platform::Ref<platform::GameObject> dollarRoot;
   std::vector<platform::SpritePtr> puzzleSpriteArray;
   std::vector<platform::SpritePtr> lotterySpriteArray;
-  std::vector<platform::Ref<platform::GameObject>> part1CellArray;
+  // One row per lottery table row, in table order.
+  platform::Ref<LoopScrollView> progressList;
   std::vector<platform::Ref<platform::GameObject>> part2CellArray;
   platform::Ref<platform::GameObject> part3Light;
   std::vector<platform::Ref<platform::Transform>> lotteryArrayPart3;
@@ -57,6 +59,8 @@ class LotteryView final : public QvGame::AlphaChangeView {
   void OnResume(const std::shared_ptr<QvGame::BaseContext>& context) override;
 
   void RefreshPart1();
+  // Shows table row index in a row of the progress list.
+  void FillProgressRow(platform::GameObject& cell, int index) const;
   void RefreshPart2();
   void RefreshPart2Cell(int index);
   void AdsCallBack(int index);

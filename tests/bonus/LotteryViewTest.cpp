@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <numeric>
+#include <vector>
 
 #include "bonus/BonusFixture.h"
 #include "bonus/LotteryView.h"
 #include "core/contexts/LotteryViewContext.h"
+#include "core/ResourceManager.h"
 #include "data/GameData.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -34,8 +38,20 @@ class LotteryViewTest : public testing_support::BonusFixture {
       count -= take;
     }
   }
-  std::string CellText(int cell, const char* path) {
-    return view->part1CellArray.at(cell)->transform().Find(path)->gameObject().GetComponent<platform::Text>()->text;
+  // The list row showing table row id; null when none does.
+  platform::GameObject* Row(int id) const {
+    for (auto& item : view->progressList->itemList)
+      if (item && item->id == id && item->gameObject().activeSelf()) return &item->gameObject();
+    return nullptr;
+  }
+  template <class T>
+  static T* At(platform::GameObject* row, const char* path) {
+    platform::Transform* child = row ? row->transform().Find(path) : nullptr;
+    return child ? child->gameObject().GetComponent<T>() : nullptr;
+  }
+  std::string CellText(int cell, const char* path) const {
+    auto* text = At<platform::Text>(Row(cell), path);
+    return text ? text->text : "<no row " + std::to_string(cell) + ">";
   }
 
   LotteryView* view = nullptr;
@@ -55,6 +71,66 @@ TEST_F(LotteryViewTest, TheViewHidesUnderAnotherAndItsLightBlinksOnAfterwards) {
   EXPECT_TRUE(view->gameObject().activeSelf());
   EXPECT_TRUE(blinks());
   EXPECT_TRUE(blinks());
+}
+
+TEST_F(LotteryViewTest, TheProgressListShowsEveryPrizeInTableOrder) {
+  rows()[1].SetCount(3);
+  rows()[4].SetCount(rows()[4].duiHuanShuLiang + 2);  // more than needed: the bar stops full
+  view->RefreshPart1();
+  const auto& items = view->progressList->itemList;
+  ASSERT_EQ(items.size(), rows().size());  // the table fits: one row each, none to recycle
+  for (int i = 0; i < static_cast<int>(items.size()); ++i) {
+    ASSERT_TRUE(items[i]) << i;
+    EXPECT_EQ(items[i]->id, i);
+    auto* rect = items[i]->gameObject().rectTransform();
+    EXPECT_EQ(rect->anchoredPosition, view->progressList->PositionOf(i)) << "row " << i;
+    const LotteryData& row = rows()[i];
+    EXPECT_EQ(CellText(i, "name"), row.name);
+    EXPECT_EQ(CellText(i, "progress/Text"), std::to_string(row.Count()) + "/" + std::to_string(row.duiHuanShuLiang));
+    EXPECT_EQ(At<platform::Image>(Row(i), "Icon")->sprite, view->lotterySpriteArray[i]) << "row " << i;
+    float expected = i == 1 ? 3.0f / row.duiHuanShuLiang : i == 4 ? 1.0f : 0.0f;
+    EXPECT_FLOAT_EQ(At<platform::Image>(Row(i), "progress/fill")->fillAmount, expected) << "row " << i;
+  }
+  // Six across, then the next line.
+  EXPECT_EQ(items[6]->gameObject().rectTransform()->anchoredPosition.x, items[0]->gameObject().rectTransform()->anchoredPosition.x);
+  EXPECT_LT(items[6]->gameObject().rectTransform()->anchoredPosition.y, items[5]->gameObject().rectTransform()->anchoredPosition.y);
+}
+
+TEST_F(LotteryViewTest, ALongProgressListKeepsAFewRowsAndFillsThemInOrderWhileScrolling) {
+  const size_t table = rows().size();
+  LotteryData extra = rows()[0];
+  for (size_t i = table; i < 1000; ++i) {
+    extra.name = "prize " + std::to_string(i);
+    rows().push_back(extra);
+  }
+  view->progressList->Init(static_cast<int>(rows().size()));
+  auto* pool = QvGame::ResourceManager::Instance().FindPool("Prefab/Bonus/LotteryProgressCell");
+  ASSERT_NE(pool, nullptr);
+  const size_t live = view->progressList->itemList.size();
+  EXPECT_LE(live, 18u);  // two lines in view and one beyond, six each
+  EXPECT_GE(live, 12u);
+  // Lines of 260 in a view of 520: the last scroll position shows the last line at the bottom.
+  const float end = 167 * 260 - 520;
+  for (float p = 0; p <= end; p += 97) {
+    view->progressList->SetScrollPosition(p);
+    ASSERT_EQ(view->progressList->itemList.size(), live) << "at " << p;
+    ASSERT_EQ(pool->objectsInUse(), static_cast<int>(live)) << "at " << p;
+    std::vector<int> ids;
+    for (auto& item : view->progressList->itemList)
+      if (item->gameObject().activeSelf()) ids.push_back(item->id);
+    std::sort(ids.begin(), ids.end());
+    for (size_t k = 1; k < ids.size(); ++k) ASSERT_EQ(ids[k], ids[k - 1] + 1) << "at " << p;
+    // The rows in view are the ones at the scroll position.
+    int firstInView = static_cast<int>(p / 260) * 6;
+    int lastInView = std::min(static_cast<int>(std::ceil((p + 520) / 260)) * 6 - 1, 999);
+    ASSERT_LE(ids.front(), firstInView) << "at " << p;
+    ASSERT_GE(ids.back(), lastInView) << "at " << p;
+    for (int id : ids) {
+      ASSERT_EQ(CellText(id, "name"), rows()[id].name) << "at " << p;
+      ASSERT_EQ(Row(id)->rectTransform()->anchoredPosition, view->progressList->PositionOf(id)) << "at " << p;
+    }
+  }
+  EXPECT_EQ(CellText(999, "name"), "prize 999");
 }
 
 TEST_F(LotteryViewTest, TheTuningLevelFollowsCollectionProgress) {
