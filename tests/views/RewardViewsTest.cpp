@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <numeric>
 
 #include "board/BallController.h"
@@ -10,6 +11,8 @@
 #include "core/ResourceManager.h"
 #include "data/GameData.h"
 #include "platform/engine/Random.h"
+#include "services/PluginManager.h"
+#include "support/RecordingAdNetwork.h"
 #include "views/GetAmazonCardView.h"
 #include "views/GetFruitView.h"
 #include "ViewFixture.h"
@@ -99,6 +102,42 @@ TEST_F(RewardViewsTest, AGiftCardIsCreditedAsItsViewOpensAgainstAGoalOfOneHundre
     EXPECT_EQ(Find<GetAmazonCardView>("GetAmazonCardView"), nullptr);
     EXPECT_EQ(profile().AmazonCard(), c.cards + 1);
   }
+}
+
+TEST_F(RewardViewsTest, BothButtonsOfBothRewardsAskForAnInterstitialAsTheyClose) {
+  testing_support::RecordingAdNetwork network;
+  std::string unit;
+  auto requests = [&] { return network.Count("load", unit) + network.Count("show", unit); };
+  struct Case {
+    const char* view;
+    std::function<std::shared_ptr<QvGame::BaseContext>()> context;
+    std::function<platform::Button*()> button;
+  };
+  const Case cases[] = {
+      {"GetAmazonCardView", [] { return std::make_shared<QvGame::GetAmazonCardViewContext>(); },
+       [] { return Find<GetAmazonCardView>("GetAmazonCardView")->claimBtn.get(); }},
+      {"GetAmazonCardView", [] { return std::make_shared<QvGame::GetAmazonCardViewContext>(); },
+       [] { return Find<GetAmazonCardView>("GetAmazonCardView")->closeBtn.get(); }},
+      {"GetFruitView", [] { return std::make_shared<QvGame::GetFruitViewContext>(); },
+       [] { return Find<GetFruitView>("GetFruitView")->claim.get(); }},
+      {"GetFruitView", [] { return std::make_shared<QvGame::GetFruitViewContext>(); },
+       [] { return Find<GetFruitView>("GetFruitView")->closeBtn.get(); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.view);
+    // A fresh advert manager each time: the spacing between interstitials does not hide a request.
+    PluginManager::Instance().Reset();
+    PluginManager::Instance().Init();
+    unit = PluginManager::Instance().adsManager->interstitialAdUnitId1;
+    QvGame::ContextManager::Instance().Push(c.context());
+    Settle();
+    const int before = requests();
+    Click(c.button());
+    EXPECT_GT(requests(), before);
+    Settle();
+    EXPECT_EQ(OpenViews(), nlohmann::json::array());
+  }
+  PluginManager::Instance().Reset();
 }
 
 TEST_F(RewardViewsTest, TheFruitViewNeverGrantsRowSixteenAndShowsItsTextOnlyInCashOutMode) {
