@@ -2,6 +2,11 @@
 
 #include <SDL_image.h>
 
+#include <algorithm>
+#include <array>
+#include <climits>
+#include <fstream>
+
 #include "Renderer.h"
 #include "platform/engine/Log.h"
 
@@ -24,10 +29,68 @@ bool AllOpaque(SDL_Surface* surface) {
   SDL_FreeSurface(argb);
   return opaque;
 }
+
+uint32_t BigEndian(const unsigned char* p) {
+  return (uint32_t{p[0]} << 24) | (uint32_t{p[1]} << 16) | (uint32_t{p[2]} << 8) | uint32_t{p[3]};
+}
+
+// The size in a PNG file's header (signature, then the IHDR chunk); false when it is not one.
+bool PngSize(const std::filesystem::path& file, int& width, int& height, std::string& error) {
+  static constexpr std::array<unsigned char, 8> kSignature{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+  std::array<unsigned char, 24> header{};
+  std::ifstream in(file, std::ios::binary);
+  if (!in.read(reinterpret_cast<char*>(header.data()), header.size())) {
+    error = in.is_open() ? "shorter than a PNG header" : "cannot be read";
+    return false;
+  }
+  if (!std::equal(kSignature.begin(), kSignature.end(), header.begin()) ||
+      std::string_view(reinterpret_cast<const char*>(header.data()) + 12, 4) != "IHDR") {
+    error = "not a PNG file";
+    return false;
+  }
+  uint32_t w = BigEndian(header.data() + 16), h = BigEndian(header.data() + 20);
+  if (w == 0 || h == 0 || w > INT32_MAX || h > INT32_MAX) {
+    error = "the PNG header gives a size of " + std::to_string(w) + " x " + std::to_string(h);
+    return false;
+  }
+  width = static_cast<int>(w);
+  height = static_cast<int>(h);
+  return true;
+}
 }  // namespace
 
 Texture::Texture(SDL_Surface* surface, std::string name)
-    : surface_(surface), name_(std::move(name)), opaque_(AllOpaque(surface)) {}
+    : surface_(surface), name_(std::move(name)), width_(surface->w), height_(surface->h), decoded_(true),
+      opaque_(AllOpaque(surface)) {}
+
+Texture::Texture(std::filesystem::path file, std::string name, int width, int height)
+    : file_(std::move(file)), name_(std::move(name)), width_(width), height_(height) {}
+
+std::shared_ptr<Texture> Texture::FromFile(const std::filesystem::path& file, std::string name, std::string& error) {
+  int width = 0, height = 0;
+  if (!PngSize(file, width, height, error)) return nullptr;
+  return std::shared_ptr<Texture>(new Texture(file, std::move(name), width, height));
+}
+
+void Texture::DecodeFile() {
+  decoded_ = true;
+  surface_ = IMG_Load(file_.c_str());
+  if (!surface_) {
+    Log::Error("sprite file {} cannot be decoded: {}", file_.string(), IMG_GetError());
+    return;
+  }
+  opaque_ = AllOpaque(surface_);
+}
+
+SDL_Surface* Texture::surface() {
+  if (!decoded_) DecodeFile();
+  return surface_;
+}
+
+bool Texture::opaque() {
+  if (!decoded_) DecodeFile();
+  return opaque_;
+}
 
 std::shared_ptr<Texture> Texture::FromSurface(SDL_Surface* surface, std::string name) {
   if (!surface) return nullptr;
@@ -52,13 +115,15 @@ Texture::~Texture() {
   // Textures of a renderer that is gone were freed with it.
   Renderer* current = Renderer::Current();
   if (uploaded_ && current && current->generation() == uploadedFor_) SDL_DestroyTexture(uploaded_);
-  SDL_FreeSurface(surface_);
+  if (surface_) SDL_FreeSurface(surface_);
 }
 
 SDL_Texture* Texture::Get(Renderer& renderer) {
   if (uploadedFor_ == renderer.generation()) return uploaded_;
-  uploaded_ = SDL_CreateTextureFromSurface(renderer.sdl(), surface_);
   uploadedFor_ = renderer.generation();
+  uploaded_ = nullptr;
+  if (!surface()) return nullptr;
+  uploaded_ = SDL_CreateTextureFromSurface(renderer.sdl(), surface_);
   if (!uploaded_) {
     Log::Error("texture \"{}\" cannot be uploaded: {}", name_, SDL_GetError());
     return nullptr;

@@ -1,9 +1,13 @@
 #pragma once
 // Decoded pixels and their upload to the current renderer. The surface is kept so that a texture
 // survives a renderer change (a test opening a second offscreen target) and can be read back.
+// A texture made from a picture file knows its size from the file's header and decodes the pixels
+// when they are first needed (drawn, read or tested for transparency), so that a start does not
+// decode every picture the scene refers to.
 #include <SDL.h>
 
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -19,23 +23,34 @@ class Texture {
   // Decodes the bytes of a picture file (PNG, JPEG and whatever else SDL_image reads); null with
   // the decoder's reason in error when they are not a picture.
   static std::shared_ptr<Texture> Decode(std::string_view bytes, std::string name, std::string& error);
+  // A PNG file decoded on first use; null with the reason in error when its header cannot be read.
+  static std::shared_ptr<Texture> FromFile(const std::filesystem::path& file, std::string name, std::string& error);
   ~Texture();
   Texture(const Texture&) = delete;
   Texture& operator=(const Texture&) = delete;
 
-  int width() const { return surface_->w; }
-  int height() const { return surface_->h; }
+  int width() const { return width_; }
+  int height() const { return height_; }
   const std::string& name() const { return name_; }
   // No pixel is even partly transparent: drawing it fully opaque needs no blending.
-  bool opaque() const { return opaque_; }
-  SDL_Surface* surface() const { return surface_; }
+  bool opaque();
+  // The pixels; null when the file turned out to be damaged (logged once).
+  SDL_Surface* surface();
+  bool decoded() const { return decoded_; }
   // The renderer's copy, uploaded on first use; null when the upload fails (logged once).
   SDL_Texture* Get(Renderer& renderer);
 
  private:
   Texture(SDL_Surface* surface, std::string name);
-  SDL_Surface* surface_;
+  Texture(std::filesystem::path file, std::string name, int width, int height);
+  void DecodeFile();
+
+  SDL_Surface* surface_ = nullptr;
+  std::filesystem::path file_;
   std::string name_;
+  int width_ = 0;
+  int height_ = 0;
+  bool decoded_ = false;
   bool opaque_ = false;
   SDL_Texture* uploaded_ = nullptr;
   uint64_t uploadedFor_ = 0;  // the renderer generation that owns uploaded_

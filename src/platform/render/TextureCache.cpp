@@ -1,7 +1,5 @@
 #include "TextureCache.h"
 
-#include <SDL_image.h>
-
 #include <map>
 #include <set>
 #include <string>
@@ -30,13 +28,13 @@ std::shared_ptr<Texture> TextureCache::Load(std::string_view path) {
     Missing().emplace(path);
     return nullptr;
   }
-  SDL_Surface* surface = IMG_Load(file->c_str());
-  if (!surface) {
-    Log::Error("sprite file {} cannot be decoded: {}", file->string(), IMG_GetError());
+  std::string error;
+  auto texture = Texture::FromFile(*file, std::string(path), error);
+  if (!texture) {
+    Log::Error("sprite file {} cannot be decoded: {}", file->string(), error);
     Missing().emplace(path);
     return nullptr;
   }
-  auto texture = Texture::FromSurface(surface, std::string(path));
   Loaded().emplace(std::string(path), texture);
   return texture;
 }

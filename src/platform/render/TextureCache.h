@@ -1,6 +1,7 @@
 #pragma once
 // PNG textures by resource path ("Sprites/ui/button_green" -> <folder>/Sprites/ui/button_green.png),
-// decoded once and shared. A missing or unreadable file is logged once and yields null.
+// shared and decoded once, when first drawn. A missing file or one without a PNG header is logged
+// once and yields null.
 #include <memory>
 #include <string_view>
 

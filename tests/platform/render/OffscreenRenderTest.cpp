@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <glm/gtc/quaternion.hpp>
 
 #include "platform/render/Camera.h"
@@ -107,6 +109,56 @@ TEST_F(OffscreenRenderTest, WorldSpritesSortRotateAndScale) {
   EXPECT_TRUE(Is(renderer->ReadPixel(108, 192), 0, 255, 0));
   glm::vec3 screen = camera->WorldToScreenPoint({4, 0, 0});
   EXPECT_NEAR(screen.x, 108 + 38.4, 1e-3);
+}
+
+// Pictures are decoded when first drawn, from the file as it is then, and never again: a picture
+// rewritten after its first frame still draws as it was.
+TEST_F(OffscreenRenderTest, PictureIsDecodedWhenFirstDrawnAndOnlyOnce) {
+  WritePng("Sprites/test/late", 100, 100, {255, 0, 0, 255});
+  SpriteRenderer* r = MakeSprite("Sprites/test/late", {0, 0, 0}, "Default", 0);
+  ASSERT_FALSE(r->sprite->missing());
+  const std::shared_ptr<Texture>& texture = r->sprite->texture();
+  EXPECT_FALSE(texture->decoded());
+  EXPECT_EQ(texture->width(), 100);  // the size comes from the header
+  EXPECT_EQ(r->sprite->size(), glm::vec2(1.0f));
+
+  WritePng("Sprites/test/late", 100, 100, {0, 255, 0, 255});
+  renderer->RenderFrame();
+  EXPECT_TRUE(texture->decoded());
+  EXPECT_TRUE(Is(renderer->ReadPixel(108, 192), 0, 255, 0));
+  SDL_Surface* pixels = texture->surface();
+
+  WritePng("Sprites/test/late", 100, 100, {255, 255, 255, 255});
+  renderer.reset();
+  renderer = Renderer::CreateOffscreen(216, 384);  // a new target uploads again, from the same pixels
+  renderer->RenderFrame();
+  EXPECT_EQ(texture->surface(), pixels);
+  EXPECT_TRUE(Is(renderer->ReadPixel(108, 192), 0, 255, 0));
+}
+
+// A file that is not a PNG is refused when loaded; one whose body is damaged behind a good header
+// is found out when first drawn. Either is logged once and draws nothing.
+TEST_F(OffscreenRenderTest, DamagedPictureIsLoggedOnceAndDrawsNothing) {
+  struct Case {
+    const char* path;
+    size_t keep;  // bytes of a good PNG left in the file, or 0 for text
+    bool missing;
+  };
+  for (const Case& c : {Case{"Sprites/test/text", 0, true}, Case{"Sprites/test/header_only", 8, true},
+                        Case{"Sprites/test/truncated", 40, false}}) {
+    SCOPED_TRACE(c.path);
+    WritePng(c.path, 100, 100, {255, 0, 0, 255});
+    std::filesystem::path file = assets / (std::string(c.path) + ".png");
+    if (c.keep == 0) std::ofstream(file) << "not a picture";
+    else std::filesystem::resize_file(file, c.keep);
+    testing_support::LogCapture log;
+    SpriteRenderer* r = MakeSprite(c.path, {0, 0, 0}, "Default", 0);
+    EXPECT_EQ(r->sprite->missing(), c.missing);
+    renderer->RenderFrame();
+    renderer->RenderFrame();
+    EXPECT_EQ(log.Count("cannot be decoded"), 1);
+    EXPECT_TRUE(Is(renderer->ReadPixel(108, 192), 0, 0, 255));
+  }
 }
 
 TEST_F(OffscreenRenderTest, MissingSpriteIsLoggedOnceAndDrawsNothing) {
