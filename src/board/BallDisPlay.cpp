@@ -5,7 +5,6 @@
 #include <limits>
 #include <fmt/format.h>
 
-#include "board/CoinDisPlay.h"
 #include "board/GameWindow.h"
 #include "core/ContextManager.h"
 #include "core/QvEventManager.h"
@@ -16,6 +15,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Prefs.h"
+#include "services/KochavaAttributeHandler.h"
 
 using QvGame::QvEventManager;
 using QvGame::QvEventType;
@@ -101,7 +101,7 @@ void BallDisPlay::OnBallChange(const QvGame::EventArgs*) { Refresh(); }
 void BallDisPlay::Refresh() {
   if (count) count->text = std::to_string(profile->DragBallCount());
   platform::Prefs::SetInt(kGiveBallStartKey, QvGame::TimeManager::Instance().TimeStamp());
-  if (CoinDisPlay::HaveCashOut()) {
+  if (KochavaAttributeHandler::HaveCashOut()) {
     int configured = global->GetBallTimeInterval();
     if (configured > 0) {
       getBallTimeInterval = configured;
@@ -118,7 +118,7 @@ bool BallDisPlay::RefillWillGive() const {
   int balls = profile->DragBallCount();
   if (balls >= ballMaxCount) return false;
   // Without cash-out features the refill only ever lifts the stock to 50.
-  return CoinDisPlay::HaveCashOut() || balls < kFreeRefillCount;
+  return KochavaAttributeHandler::HaveCashOut() || balls < kFreeRefillCount;
 }
 
 void BallDisPlay::StartCountdown(int length) {
@@ -140,7 +140,7 @@ platform::Coroutine BallDisPlay::Countdown(int length) {
     ShowTimer(0);
     int balls = profile->DragBallCount();
     // Without cash-out features the stock is filled up to 50, never lowered to it.
-    profile->SetDragBallCount(CoinDisPlay::HaveCashOut() ? balls + 1 : std::max(balls, kFreeRefillCount));
+    profile->SetDragBallCount(KochavaAttributeHandler::HaveCashOut() ? balls + 1 : std::max(balls, kFreeRefillCount));
     length = getBallTimeInterval;
   }
   if (timerText) timerText->gameObject().SetActive(false);

@@ -17,6 +17,7 @@
 #include "platform/engine/Random.h"
 #include "platform/render/Camera.h"
 #include "platform/tween/Tween.h"
+#include "services/KochavaAttributeHandler.h"
 
 namespace {
 
@@ -84,7 +85,7 @@ void BoxController::BoxPrizeFly() {
     return;
   }
   const Profile& profile = GameData::Instance().profileList.at(0);
-  bool fruit = platform::Random::Range(0, 2) == 1 || !CoinDisPlay::HaveCashOut() || profile.AmazonCard() >= kMaxCards;
+  bool fruit = platform::Random::Range(0, 2) == 1 || !KochavaAttributeHandler::HaveCashOut() || profile.AmazonCard() >= kMaxCards;
   ShowPrizePicture("star", true);
   ShowPrizePicture("card", false);
   ShowPrizePicture("fruit", false);

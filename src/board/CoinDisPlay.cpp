@@ -10,6 +10,7 @@
 #include "data/Utility.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/FieldVisitor.h"
+#include "services/KochavaAttributeHandler.h"
 
 using QvGame::QvEventManager;
 using QvGame::QvEventType;
@@ -19,7 +20,7 @@ std::string CoinDisPlay::FormatCoins(int64_t coins) const {
 }
 
 void CoinDisPlay::PushCashOutView() {
-  if (HaveCashOut())
+  if (KochavaAttributeHandler::HaveCashOut())
     QvGame::ContextManager::Instance().Push(std::make_shared<QvGame::PaypalViewContext>());
 }
 

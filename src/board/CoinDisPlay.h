@@ -26,11 +26,6 @@ class CoinDisPlay final : public platform::Behaviour {
 
   // The balance as the counter shows it, without decimals: 12345 -> "12,345", 1234567 -> "1,234K".
   std::string FormatCoins(int64_t coins) const;
-  // Whether the install shows its cash-out features: the attribution handler's answer, which it
-  // installs here when it starts. Until then the install counts as organic with the remote switch
-  // at its default (off), as a fresh install does before its first attribution report.
-  static inline std::function<bool()> haveCashOut;
-  static bool HaveCashOut() { return haveCashOut && haveCashOut(); }
   // What the three balance counters do when pressed: the cash-out view, in cash-out mode only.
   static void PushCashOutView();
 

@@ -36,6 +36,7 @@
 #include "platform/physics/LayerMask.h"
 #include "platform/physics/Physics2D.h"
 #include "platform/render/Camera.h"
+#include "services/KochavaAttributeHandler.h"
 
 namespace {
 
@@ -68,7 +69,7 @@ void GameSceneManager::Awake() {
   if (wheelController) wheelController->Init(kCellPrizeTypes, kCellAmounts);
   if (boardBcontroller) boardBcontroller->Init();
 
-  if (!platform::Prefs::HasKey(kShowPaypalTipsKey) && CoinDisPlay::HaveCashOut()) {
+  if (!platform::Prefs::HasKey(kShowPaypalTipsKey) && KochavaAttributeHandler::HaveCashOut()) {
     platform::Ref<GameSceneManager> self(this);
     Push<QvGame::CashGuideViewContext>([self] {
       if (self && !platform::Prefs::HasKey(kGuideResetKey)) self->StartGuide();

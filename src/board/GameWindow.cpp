@@ -33,6 +33,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransformUtility.h"
+#include "services/KochavaAttributeHandler.h"
 
 namespace {
 
@@ -97,7 +98,7 @@ void GameWindow::WireButtons() {
 
 platform::Coroutine GameWindow::CashOutRefresh() {
   while (true) {
-    if (CoinDisPlay::HaveCashOut()) {
+    if (KochavaAttributeHandler::HaveCashOut()) {
       if (phoneBtn) phoneBtn->gameObject().SetActive(true);
       if (cardIcon) cardIcon->gameObject().SetActive(true);
       SetParentAnchored(coinIcon, {-237.0f, -60.0f});

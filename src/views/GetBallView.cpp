@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "board/CoinDisPlay.h"
 #include "board/GameWindow.h"
 #include "core/AudioManager.h"
 #include "core/ContextManager.h"
@@ -16,6 +15,7 @@
 #include "platform/engine/Prefs.h"
 #include "platform/engine/RectTransform.h"
 #include "platform/engine/Time.h"
+#include "services/KochavaAttributeHandler.h"
 
 PEGDROP_REGISTER_COMPONENT(GetBallView);
 
@@ -33,7 +33,7 @@ void GetBallView::InitOnce(const std::shared_ptr<QvGame::BaseContext>&) {
 }
 
 void GetBallView::Init() {
-  if (CoinDisPlay::HaveCashOut())
+  if (KochavaAttributeHandler::HaveCashOut())
     InitCashOut();
   else
     InitCoins();

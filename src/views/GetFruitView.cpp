@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <string>
 
-#include "board/CoinDisPlay.h"
 #include "data/GameData.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/FieldVisitor.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Random.h"
+#include "services/KochavaAttributeHandler.h"
 
 PEGDROP_REGISTER_COMPONENT(GetFruitView);
 
@@ -16,7 +16,7 @@ void GetFruitView::InitOnce(const std::shared_ptr<QvGame::BaseContext>& context)
   RewardView::InitOnce(context);
   CloseOnClick(claim.get());
   CloseOnClick(closeBtn.get());
-  if (textByKocha) textByKocha->gameObject().SetActive(CoinDisPlay::HaveCashOut());
+  if (textByKocha) textByKocha->gameObject().SetActive(KochavaAttributeHandler::HaveCashOut());
   auto& rows = GameData::Instance().fruitDataList;
   if (rows.empty()) {
     platform::Log::Error("GetFruitView: the fruit table has no row; no fruit granted");

@@ -1,12 +1,12 @@
 #include "RateView.h"
 
-#include "board/CoinDisPlay.h"
 #include "core/AudioManager.h"
 #include "core/ContextManager.h"
 #include "data/Utility.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/FieldVisitor.h"
 #include "platform/engine/Time.h"
+#include "services/KochavaAttributeHandler.h"
 #include "services/RateManager.h"
 
 PEGDROP_REGISTER_COMPONENT(RateView);
@@ -56,7 +56,7 @@ void RateView::Submit() {
     return;
   }
   RateManager::Instance().SetAllowRate(false);
-  if (rateLevel <= 3 && CoinDisPlay::HaveCashOut()) {
+  if (rateLevel <= 3 && KochavaAttributeHandler::HaveCashOut()) {
     QvGame::Utility::MakeToast(kThanksToast);
     QvGame::ContextManager::Instance().Pop();
     return;

@@ -3,13 +3,13 @@
 #include <limits>
 
 #include "board/BallDisPlay.h"
-#include "board/CoinDisPlay.h"
 #include "data/GameData.h"
 #include "data/TimeManager.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Prefs.h"
 #include "platform/engine/Time.h"
 #include "platform/ui/Text.h"
+#include "services/RemoteData.h"
 #include "support/EngineFixture.h"
 
 namespace {
@@ -70,7 +70,7 @@ class BallDisPlayTest : public testing_support::EngineFixture {
     QvGame::TimeManager::Instance().SetTimeStamp(kNow);
   }
   void TearDown() override {
-    CoinDisPlay::haveCashOut = nullptr;
+    RemoteData::Reset();
     GameData::Instance().profileList.clear();
     GameData::Instance().globalConfigDataList.clear();
     EngineFixture::TearDown();
@@ -116,7 +116,7 @@ TEST_F(BallDisPlayTest, WithoutCashOutTheStockIsSetTo50TenRealSecondsAfterItFell
 }
 
 TEST_F(BallDisPlayTest, WithCashOutOneBallPerConfiguredIntervalUpToTheMaximum) {
-  CoinDisPlay::haveCashOut = [] { return true; };
+  RemoteData::Instance().androidDollarUI = 1;  // cash-out mode by the remote switch
   profile().SetDragBallCount(48);
   Make();
   EXPECT_EQ(timer->text, "Next in 5s");

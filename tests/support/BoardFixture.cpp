@@ -14,6 +14,7 @@
 #include "platform/input/Input.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/EventSystem.h"
+#include "services/RemoteData.h"
 
 namespace testing_support {
 
@@ -44,8 +45,11 @@ void BoardFixture::SetUp() {
   ASSERT_NE(BoxController::Instance(), nullptr);
 }
 
+void BoardFixture::SetCashOut(bool on) { RemoteData::Instance().androidDollarUI = on ? 1 : 0; }
+
 void BoardFixture::TearDown() {
   platform::Time::timeScale = 1;
+  RemoteData::Reset();
   EngineFixture::TearDown();
   // The release controller outlives the test, bound to this registry's rows: it must hear no
   // more balance changes once they are gone (the next start-up rebuilds it).

@@ -25,6 +25,8 @@ class BoardFixture : public EngineFixture {
   static BallController& balls() { return *BallController::Instance(); }
   static BoxController& boxes() { return *BoxController::Instance(); }
   static Profile& profile();
+  // Cash-out mode by the remote switch (the test installs are organic); off again after the test.
+  static void SetCashOut(bool on);
 
   // The pointer goes down (or up) in the next frame, at a world point of the board or a pixel.
   void Press(glm::vec2 world);

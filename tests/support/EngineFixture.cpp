@@ -47,7 +47,8 @@ void EngineFixture::SetUp() {
   Settings::Instance().Apply({{"timeUrl", kClosedAddress + std::string("times.php")},
                               {"tableServerUrl", kClosedAddress},
                               {"serverUrl", kClosedAddress},
-                              {"remoteSettingsUrl", kClosedAddress + std::string("ads.json")}});
+                              {"remoteSettingsUrl", kClosedAddress + std::string("ads.json")},
+                              {"attributionUrl", kClosedAddress + std::string("attribution")}});
   Settings::Instance().Apply(settingsOverrides);
   Application::LoadIdentity();
   Application::quitRequested = false;

@@ -8,7 +8,6 @@
 
 #include "ViewFlowFixture.h"
 #include "board/BallDisPlay.h"
-#include "board/CoinDisPlay.h"
 #include "board/GameWindow.h"
 #include "core/ContextManager.h"
 #include "core/UIManager.h"
@@ -31,16 +30,9 @@ using platform::Time;
 
 class BallSupplyViewTest : public testing_support::ViewFlowFixture {
  protected:
-  void TearDown() override {
-    CoinDisPlay::haveCashOut = nullptr;
-    ViewFlowFixture::TearDown();
-  }
   static GetBallView* OpenShop() {
     QvGame::ContextManager::Instance().Push(std::make_shared<QvGame::GetBallViewContext>());
     return TopView<GetBallView>();
-  }
-  static void SetCashOut(bool on) {
-    CoinDisPlay::haveCashOut = [on] { return on; };
   }
   static QvGame::ClaimTimerObject& ExchangeTimer() {
     return *QvGame::ClaimTimerHelper::Instance().GetClaimTimer(GetBallView::kExchangeTimer);

@@ -5,7 +5,6 @@
 
 #include <string>
 
-#include "board/CoinDisPlay.h"
 #include "board/GameWindow.h"
 #include "core/UIManager.h"
 #include "platform/audio/AudioOutput.h"
@@ -23,14 +22,6 @@ class ViewFixture : public testing_support::BoardFixture {
   void SetUp() override {
     speaker = &platform::AudioOutput::UseSilent();
     BoardFixture::SetUp();
-  }
-  void TearDown() override {
-    CoinDisPlay::haveCashOut = nullptr;
-    BoardFixture::TearDown();
-  }
-
-  static void SetCashOut(bool on) {
-    CoinDisPlay::haveCashOut = [on] { return on; };
   }
   static GameWindow& window() { return *GameWindow::Instance(); }
   // A button of the game window by its path under the window.

@@ -16,4 +16,12 @@ void Init() {
   spdlog::cfg::load_env_levels();
 }
 
+std::string Excerpt(std::string_view text) {
+  constexpr size_t kMax = 80;
+  std::string out(text.substr(0, kMax));
+  for (char& c : out)
+    if (static_cast<unsigned char>(c) < 0x20) c = ' ';
+  return text.size() > kMax ? out + "..." : out;
+}
+
 }  // namespace platform::Log

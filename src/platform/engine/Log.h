@@ -1,6 +1,7 @@
 #pragma once
 // Engine log: debug, info, warning and error lines through spdlog. Texts are passed through verbatim.
 #include <spdlog/spdlog.h>
+#include <string>
 #include <string_view>
 
 namespace platform::Log {
@@ -16,6 +17,9 @@ template <class... Args>
 void Warning(spdlog::format_string_t<Args...> fmt, Args&&... args) { spdlog::warn(fmt, std::forward<Args>(args)...); }
 template <class... Args>
 void Error(spdlog::format_string_t<Args...> fmt, Args&&... args) { spdlog::error(fmt, std::forward<Args>(args)...); }
+
+// A short, printable excerpt of a text (a server's answer, say) for a log line.
+std::string Excerpt(std::string_view text);
 
 inline void Info(std::string_view text) { spdlog::info("{}", text); }
 inline void Warning(std::string_view text) { spdlog::warn("{}", text); }

@@ -9,18 +9,15 @@
 namespace platform {
 
 HttpClient& HttpClient::Instance() {
-  static HttpClient client;
-  return client;
+  // Never destroyed: services that are statics themselves may still hold a request at exit, and
+  // its end removes it from here.
+  static HttpClient* client = new HttpClient;
+  return *client;
 }
 
 HttpClient::HttpClient() {
   curl_global_init(CURL_GLOBAL_DEFAULT);
   multi_ = curl_multi_init();
-}
-
-HttpClient::~HttpClient() {
-  for (auto& [easy, request] : active_) curl_multi_remove_handle(multi_, easy);
-  curl_multi_cleanup(multi_);
 }
 
 void HttpClient::EnsureHook() {

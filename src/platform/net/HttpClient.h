@@ -21,7 +21,6 @@ class HttpClient {
 
  private:
   HttpClient();
-  ~HttpClient();
   void EnsureHook();
   // Follows a finished redirect answer or ends the request when the rules refuse it; false when
   // the answer is not one to follow.

@@ -11,15 +11,6 @@ namespace {
 RemoteSettings* installed = nullptr;
 
 std::filesystem::path CachePath() { return Application::persistentDataPath / DesktopRemoteSettings::kCacheFile; }
-
-// A short, printable excerpt of an answer for the log.
-std::string Excerpt(const std::string& text) {
-  constexpr size_t kMax = 80;
-  std::string out = text.substr(0, kMax);
-  for (char& c : out)
-    if (static_cast<unsigned char>(c) < 0x20) c = ' ';
-  return text.size() > kMax ? out + "..." : out;
-}
 }  // namespace
 
 RemoteSettings& RemoteSettings::Instance() {
@@ -56,7 +47,7 @@ void DesktopRemoteSettings::Poll() {
   } else {
     auto parsed = nlohmann::json::parse(request->text(), nullptr, false);
     if (parsed.is_discarded())
-      problem = "the answer is not JSON: \"" + Excerpt(request->text()) + "\"";
+      problem = "the answer is not JSON: \"" + Log::Excerpt(request->text()) + "\"";
     else if (!parsed.is_object())
       problem = std::string("the answer is a JSON ") + parsed.type_name() + ", not an object";
     else

@@ -1,0 +1,80 @@
+#include "Attribution.h"
+
+#include "platform/engine/Log.h"
+#include "platform/engine/Settings.h"
+
+namespace platform {
+namespace {
+Attribution* installed = nullptr;
+}  // namespace
+
+Attribution& Attribution::Instance() {
+  static DesktopAttribution desktop;
+  return installed ? *installed : desktop;
+}
+
+void Attribution::SetBackend(Attribution* backend) { installed = backend; }
+
+DesktopAttribution::DesktopAttribution() : hook_(EnginePhase::Input, [this] { Poll(); }) {}
+
+void DesktopAttribution::Start(std::function<void()> onChanged) {
+  if (hook_.Ensure()) {  // a reset engine: what was kept belongs to a finished run
+    request_.reset();
+    attribution_.clear();
+  }
+  onChanged_ = std::move(onChanged);
+  reportPending_ = false;
+  const Settings& settings = Settings::Instance();
+  // A stand-in set to null is none (an override file can switch it off that way).
+  if (settings.Has(kTextSetting) && !settings.Values()[kTextSetting].is_null()) {
+    // The stand-in arrives a frame later, as an answer of the service would.
+    const nlohmann::json& text = settings.Values()[kTextSetting];
+    attribution_ = text.is_string() ? text.get<std::string>() : text.dump();
+    reportPending_ = true;
+    return;
+  }
+  std::string address = settings.GetString(kUrlSetting);
+  if (address.empty()) {
+    Log::Info("attribution: the setting \"{}\" is empty; the install stays as attributed before", kUrlSetting);
+    return;
+  }
+  request_ = HttpRequest::Get(address);
+  request_->SetTimeout(settings.GetInt(kTimeoutSetting, kDefaultTimeoutMs) / 1000.0);
+  request_->Send();
+}
+
+void DesktopAttribution::StopListening() { onChanged_ = nullptr; }
+
+std::string DesktopAttribution::Problem(const nlohmann::json& answer, const std::string& body) {
+  if (answer.is_discarded()) return "the answer is not JSON: \"" + Log::Excerpt(body) + "\"";
+  if (!answer.is_object()) return std::string("the answer is a JSON ") + answer.type_name() + ", not an object";
+  if (auto network = answer.find("network"); network != answer.end() && !network->is_string())
+    return std::string("its \"network\" is a JSON ") + network->type_name() + ", not a text";
+  return {};
+}
+
+void DesktopAttribution::Poll() {
+  if (request_ && request_->isDone()) {
+    auto request = std::move(request_);
+    if (request->result() != HttpRequest::Result::Success) {
+      Log::Warning("attribution {}: {}", request->url(), request->error());
+      return;
+    }
+    auto answer = nlohmann::json::parse(request->text(), nullptr, false);
+    if (std::string problem = Problem(answer, request->text()); !problem.empty()) {
+      Log::Warning("attribution {}: {}", request->url(), problem);
+      return;
+    }
+    attribution_ = answer.dump();
+    reportPending_ = true;
+  }
+  if (!reportPending_) return;
+  reportPending_ = false;
+  if (onChanged_) onChanged_();
+}
+
+void DesktopAttribution::SendEvent(int standardType, const std::string& name, const nlohmann::json& customValues) {
+  Log::Info("attribution event: type {}, name \"{}\", values {}", standardType, name, customValues.dump());
+}
+
+}  // namespace platform
