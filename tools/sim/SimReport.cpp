@@ -6,6 +6,7 @@
 #include <map>
 #include <set>
 #include <sstream>
+#include <tuple>
 
 #include "platform/engine/Files.h"
 
@@ -55,22 +56,26 @@ const std::vector<std::pair<const char*, Metric>>& Metrics() {
   return metrics;
 }
 
-// Counts summed over players, as shares of their total.
+// Counts summed over players, as shares of their total; numeric names (cells, multipliers, boxes)
+// in numeric order, other names (views) after them in name order.
 Json Shares(const std::vector<Json>& players, const char* key) {
-  std::map<double, double> counts;
-  std::map<double, std::string> names;
+  auto order = [](const std::string& name) {
+    char* end = nullptr;
+    double number = std::strtod(name.c_str(), &end);
+    bool numeric = !name.empty() && end && *end == '\0';
+    return std::make_tuple(!numeric, numeric ? number : 0.0, name);
+  };
+  std::map<std::tuple<bool, double, std::string>, double> counts;
   double total = 0;
   for (const Json& p : players) {
     const Json group = p.value(key, Json::object());
     for (auto& [name, count] : group.items()) {
-      double order = std::atof(name.c_str());
-      counts[order] += count.get<double>();
-      names[order] = name;
+      counts[order(name)] += count.get<double>();
       total += count.get<double>();
     }
   }
   Json out = Json::object();
-  for (auto& [order, count] : counts) out[names[order]] = {{"count", count}, {"share", Ratio(count, total)}};
+  for (auto& [name, count] : counts) out[std::get<2>(name)] = {{"count", count}, {"share", Ratio(count, total)}};
   return out;
 }
 
