@@ -11,12 +11,13 @@ command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -
 # -O1 keeps the instrumented build and its tests quick on small machines; benchmarks are left out.
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g" \
   -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O1 -g" -DPEGDROP_SANITIZE=ON -DPEGDROP_BENCH=OFF "${launcher[@]}" >/dev/null
-cmake --build "$build" -j"$jobs"
-
-# Every report stops its program with an error, so a report fails the test that ran into it.
+# Every report stops its program with an error, so a report fails the test that ran into it. Set
+# before the build: the build runs the instrumented art and table tools too.
 export ASAN_OPTIONS=detect_leaks=1:halt_on_error=1:abort_on_error=1:strict_string_checks=1
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 export LSAN_OPTIONS=suppressions=$root/scripts/lsan.supp:print_suppressions=0
+cmake --build "$build" -j"$jobs"
+
 ctest --test-dir "$build" -j"$jobs" --output-on-failure
 
 # Three minutes of play: holds and taps over the whole board, the wheel, the views they open.
