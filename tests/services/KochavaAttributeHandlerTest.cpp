@@ -8,6 +8,7 @@
 #include "data/DataFixture.h"
 #include "platform/engine/Files.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Ref.h"
 #include "platform/engine/Prefs.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/sdk/Analytics.h"
@@ -153,10 +154,11 @@ TEST_F(KochavaAttributeHandlerTest, TheHandlerOutlivesTheLoadingScene) {
   EXPECT_EQ(handler->transform().parent(), nullptr);
   EXPECT_EQ(handler->gameObject().scene(), &platform::SceneManager::Instance().PersistentScene());
   // A second loading scene brings a second tracker: the first handler stays the one.
-  auto* again = platform::GameObject::Create("KochavaTracker")->AddComponent<KochavaAttributeHandler>();
+  platform::Ref<KochavaAttributeHandler> again =
+      platform::GameObject::Create("KochavaTracker")->AddComponent<KochavaAttributeHandler>();
   Step();
   EXPECT_EQ(KochavaAttributeHandler::Instance(), handler);
-  EXPECT_TRUE(again->IsDestroyed());
+  EXPECT_FALSE(again);  // destroyed, and gone by the end of the frame: only a reference may ask
 }
 
 TEST_F(KochavaAttributeHandlerTest, TheAttributionAddressIsAskedOnceAndItsAnswerReported) {

@@ -79,7 +79,9 @@ TEST_F(CoroutineTest, AwaitingAnotherSequenceResumesWhenItEnds) {
     co_await WaitForSeconds(0.1);
     out.push_back("inner end");
   };
-  host->StartCoroutine([&inner](std::vector<std::string>& out) -> Coroutine {
+  // The inner sequence is a parameter, not a capture: a coroutine lambda's captures die with the
+  // lambda object at the end of this statement, its parameters live in the coroutine frame.
+  host->StartCoroutine([](auto inner, std::vector<std::string>& out) -> Coroutine {
     out.push_back("outer start");
     co_await inner(out);
     out.push_back("outer waits");
@@ -87,7 +89,7 @@ TEST_F(CoroutineTest, AwaitingAnotherSequenceResumesWhenItEnds) {
     co_await WaitForSeconds(0.1);
     co_await inner(out);
     out.push_back("outer end");
-  }(log));
+  }(inner, log));
   EXPECT_EQ(log, (std::vector<std::string>{"outer start", "inner start"}));
   StepSeconds(0.15);
   EXPECT_EQ(log, (std::vector<std::string>{"outer start", "inner start", "inner end", "outer waits"}));
