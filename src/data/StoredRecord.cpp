@@ -46,10 +46,21 @@ void CheckFits(const char* name, const nlohmann::json& current, const nlohmann::
   if (!fits) throw std::invalid_argument(std::string("\"") + name + "\" does not take " + value.dump());
 }
 
+// Stored fields are plain values: the visitors below skip references and nested objects.
+class ValueVisitor : public platform::FieldVisitor {
+ public:
+  void Reference(const char*, platform::RefSlot) override {}
+  void ReferenceList(const char*, std::function<size_t()>, std::function<void(size_t)>,
+                     std::function<platform::RefSlot(size_t)>) override {}
+  void Nested(const char*, std::function<void(platform::FieldVisitor&)>) override {}
+  void NestedList(const char*, std::function<size_t()>, std::function<void(size_t)>,
+                  std::function<void(size_t, platform::FieldVisitor&)>) override {}
+};
+
 // Reads an element's values into the fields. Checking sets each value and puts the old one back,
 // so a field's own bounds are tried without anything changing; assigning keeps the value and
 // reports it.
-class ElementReader final : public platform::FieldVisitor {
+class ElementReader final : public ValueVisitor {
  public:
   ElementReader(const nlohmann::json& element, const std::function<void(const char*, const nlohmann::json&)>* assigned)
       : element_(element), assigned_(assigned) {}
@@ -75,12 +86,6 @@ class ElementReader final : public platform::FieldVisitor {
     else
       slot.set(old);
   }
-  void Reference(const char*, platform::RefSlot) override {}
-  void ReferenceList(const char*, std::function<size_t()>, std::function<void(size_t)>,
-                     std::function<platform::RefSlot(size_t)>) override {}
-  void Nested(const char*, std::function<void(platform::FieldVisitor&)>) override {}
-  void NestedList(const char*, std::function<size_t()>, std::function<void(size_t)>,
-                  std::function<void(size_t, platform::FieldVisitor&)>) override {}
 
  private:
   const nlohmann::json& element_;
@@ -88,7 +93,7 @@ class ElementReader final : public platform::FieldVisitor {
 };
 
 // Tries each field's current value on its own setter.
-class ProblemFinder final : public platform::FieldVisitor {
+class ProblemFinder final : public ValueVisitor {
  public:
   std::vector<std::pair<std::string, std::string>> problems;
 
@@ -100,12 +105,6 @@ class ProblemFinder final : public platform::FieldVisitor {
       problems.emplace_back(name, e.what());
     }
   }
-  void Reference(const char*, platform::RefSlot) override {}
-  void ReferenceList(const char*, std::function<size_t()>, std::function<void(size_t)>,
-                     std::function<platform::RefSlot(size_t)>) override {}
-  void Nested(const char*, std::function<void(platform::FieldVisitor&)>) override {}
-  void NestedList(const char*, std::function<size_t()>, std::function<void(size_t)>,
-                  std::function<void(size_t, platform::FieldVisitor&)>) override {}
   bool RawValues() const override { return true; }
 };
 
