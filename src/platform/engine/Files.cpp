@@ -12,7 +12,6 @@
 #include <set>
 #include <sstream>
 
-#include "Engine.h"
 #include "Log.h"
 #include "Time.h"
 
@@ -38,7 +37,6 @@ struct State {
   double lastSync = 0;
   bool failureReported = false;
   std::function<void()> onFailure;
-  int hookId = 0;
 };
 
 void SyncAtExit();
@@ -53,13 +51,6 @@ State& S() {
 
 // Real time of the frame loop: headless runs and tests step it by hand.
 double Now() { return Time::unscaledTime; }
-
-void EnsureHook() {
-  // The engine drops its hooks on Reset (tests do that between cases), so check every time.
-  State& s = S();
-  if (s.hookId != 0 && Engine::Instance().HasHook(s.hookId)) return;
-  s.hookId = Engine::Instance().AddHook(EnginePhase::EndOfFrame, [] { Flush(); });
-}
 
 bool WriteAll(int fd, std::string_view text) {
   const char* p = text.data();
@@ -177,7 +168,6 @@ std::optional<std::string> ReadText(const fs::path& path) {
 
 bool WriteAtomic(const fs::path& path, std::string_view text) {
   State& s = S();
-  EnsureHook();
   double now = Now();
   if (auto it = s.kept.find(path); it != s.kept.end() && now < it->second.nextTry) {
     it->second.text = text;
