@@ -1,4 +1,4 @@
-#include "EdgeCollider2D.h"
+#include "platform/physics/EdgeCollider2D.h"
 
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/FieldVisitor.h"

@@ -2,7 +2,7 @@
 // An open line through points in the object's local plane (offset added), solid from both sides.
 #include <vector>
 
-#include "Collider2D.h"
+#include "platform/physics/Collider2D.h"
 
 namespace platform {
 

@@ -1,9 +1,9 @@
-#include "PolygonCollider2D.h"
+#include "platform/physics/PolygonCollider2D.h"
 
 #include <cmath>
 #include <functional>
 
-#include "PolygonGeometry.h"
+#include "platform/physics/PolygonGeometry.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/FieldVisitor.h"
 #include "platform/engine/Log.h"

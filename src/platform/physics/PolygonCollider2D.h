@@ -3,7 +3,7 @@
 // outline is split into triangles; an outline that crosses itself is left out with a warning.
 #include <vector>
 
-#include "Collider2D.h"
+#include "platform/physics/Collider2D.h"
 
 namespace platform {
 
