@@ -1,4 +1,4 @@
-#include "Runtime.h"
+#include "core/Runtime.h"
 
 #include <fstream>
 

@@ -1,4 +1,4 @@
-#include "AnimationSystem.h"
+#include "platform/anim/AnimationSystem.h"
 
 #include <algorithm>
 #include <vector>

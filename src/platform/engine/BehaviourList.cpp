@@ -1,9 +1,9 @@
-#include "BehaviourList.h"
+#include "platform/engine/BehaviourList.h"
 
 #include <algorithm>
 
-#include "Check.h"
-#include "Component.h"
+#include "platform/engine/Check.h"
+#include "platform/engine/Component.h"
 
 namespace platform {
 

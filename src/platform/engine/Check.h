@@ -7,7 +7,7 @@
 #include <source_location>
 #include <string_view>
 
-#include "Log.h"
+#include "platform/engine/Log.h"
 
 namespace platform {
 

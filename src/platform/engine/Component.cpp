@@ -1,11 +1,11 @@
-#include "Component.h"
+#include "platform/engine/Component.h"
 
 #include <algorithm>
 
-#include "BehaviourList.h"
-#include "Check.h"
-#include "GameObject.h"
-#include "Log.h"
+#include "platform/engine/BehaviourList.h"
+#include "platform/engine/Check.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Log.h"
 
 namespace platform {
 

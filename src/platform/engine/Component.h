@@ -8,8 +8,8 @@
 #include <type_traits>
 #include <vector>
 
-#include "Coroutine.h"
-#include "Object.h"
+#include "platform/engine/Coroutine.h"
+#include "platform/engine/Object.h"
 
 namespace platform {
 

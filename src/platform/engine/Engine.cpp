@@ -1,13 +1,13 @@
-#include "Engine.h"
+#include "platform/engine/Engine.h"
 
 #include <algorithm>
 
-#include "BehaviourList.h"
-#include "Check.h"
-#include "Component.h"
-#include "GameObject.h"
-#include "SceneManager.h"
-#include "Time.h"
+#include "platform/engine/BehaviourList.h"
+#include "platform/engine/Check.h"
+#include "platform/engine/Component.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/engine/Time.h"
 
 namespace platform {
 

@@ -5,8 +5,8 @@
 // loads and deferred destroys.
 #include <functional>
 
-#include "Clock.h"
-#include "Coroutine.h"
+#include "platform/engine/Clock.h"
+#include "platform/engine/Coroutine.h"
 
 namespace platform {
 

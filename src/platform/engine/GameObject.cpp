@@ -1,13 +1,13 @@
-#include "GameObject.h"
+#include "platform/engine/GameObject.h"
 
 #include <algorithm>
 
-#include "BehaviourList.h"
-#include "Check.h"
-#include "RectTransform.h"
-#include "Ref.h"
-#include "Scene.h"
-#include "SceneManager.h"
+#include "platform/engine/BehaviourList.h"
+#include "platform/engine/Check.h"
+#include "platform/engine/RectTransform.h"
+#include "platform/engine/Ref.h"
+#include "platform/engine/Scene.h"
+#include "platform/engine/SceneManager.h"
 
 namespace platform {
 namespace {

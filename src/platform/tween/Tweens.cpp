@@ -1,9 +1,9 @@
-#include "Tweens.h"
+#include "platform/tween/Tweens.h"
 
 #include <algorithm>
 #include <vector>
 
-#include "TweenCore.h"
+#include "platform/tween/TweenCore.h"
 #include "platform/engine/Time.h"
 
 namespace platform {
