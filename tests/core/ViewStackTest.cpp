@@ -61,7 +61,6 @@ class ViewStackTest : public testing_support::EngineFixture {
     UIManager::Instance().Init();
   }
   void TearDown() override {
-    ContextManager::Instance().Clear();
     EngineFixture::TearDown();
   }
   platform::GameObject* root = nullptr;
