@@ -1,4 +1,4 @@
-#include "QvGameFramework.h"
+#include "core/QvGameFramework.h"
 
 #include "core/AudioManager.h"
 #include "core/ContextManager.h"
@@ -19,7 +19,6 @@
 #include "services/LocalNotification.h"
 #include "services/NetManager.h"
 #include "services/PluginManager.h"
-#include "views/SimpleDialogView.h"
 
 namespace QvGame {
 
@@ -75,7 +74,7 @@ void QvGameFramework::Update() {
   if (!platform::Input::GetKeyDown(platform::KeyCode::Escape)) return;
   // An advert on screen takes the back key itself.
   if (platform::AdNetwork::Instance().IsShowingAd()) return;
-  if (SimpleDialogView::Instance()) {
+  if (openDialog) {
     ContextManager::Instance().Pop();
     return;
   }

@@ -1,4 +1,4 @@
-#include "StartSceneManager.h"
+#include "core/StartSceneManager.h"
 
 #include <charconv>
 

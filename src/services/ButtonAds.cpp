@@ -1,4 +1,4 @@
-#include "ButtonAds.h"
+#include "services/ButtonAds.h"
 
 #include <memory>
 

@@ -1,4 +1,4 @@
-#include "KochavaAttributeHandler.h"
+#include "services/KochavaAttributeHandler.h"
 
 #include <algorithm>
 #include <nlohmann/json.hpp>

@@ -1,4 +1,4 @@
-#include "RateManager.h"
+#include "services/RateManager.h"
 
 #include <cmath>
 #include <memory>

@@ -1,4 +1,4 @@
-#include "RewardedAdsComponent.h"
+#include "services/RewardedAdsComponent.h"
 
 #include <memory>
 

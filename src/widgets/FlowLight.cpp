@@ -1,4 +1,4 @@
-#include "FlowLight.h"
+#include "widgets/FlowLight.h"
 
 #include <map>
 #include <vector>

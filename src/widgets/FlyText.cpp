@@ -1,4 +1,4 @@
-#include "FlyText.h"
+#include "widgets/FlyText.h"
 
 #include "core/ResourceManager.h"
 #include "platform/engine/ComponentRegistry.h"

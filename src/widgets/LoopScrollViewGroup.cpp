@@ -1,4 +1,4 @@
-#include "LoopScrollViewGroup.h"
+#include "widgets/LoopScrollViewGroup.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "JsonFields.h"
+#include "platform/engine/JsonFields.h"
 
 #include <algorithm>
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "FieldVisitor.h"
+#include "platform/engine/FieldVisitor.h"
 
 namespace platform {
 

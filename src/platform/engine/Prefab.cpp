@@ -1,4 +1,4 @@
-#include "Prefab.h"
+#include "platform/engine/Prefab.h"
 
 #include <cxxabi.h>
 
@@ -6,16 +6,16 @@
 #include <map>
 #include <set>
 
-#include "ComponentRegistry.h"
-#include "FieldVisitor.h"
-#include "JsonFields.h"
-#include "GameObject.h"
-#include "Log.h"
-#include "ProjectSettings.h"
-#include "RectTransform.h"
-#include "Resources.h"
-#include "Scene.h"
-#include "SceneManager.h"
+#include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/FieldVisitor.h"
+#include "platform/engine/JsonFields.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/ProjectSettings.h"
+#include "platform/engine/RectTransform.h"
+#include "platform/engine/Resources.h"
+#include "platform/engine/Scene.h"
+#include "platform/engine/SceneManager.h"
 
 namespace platform {
 namespace {

@@ -14,7 +14,7 @@
 #include <glm/glm.hpp>
 #include <nlohmann/json.hpp>
 
-#include "Pose2D.h"
+#include "platform/physics/Pose2D.h"
 #include "platform/engine/Component.h"
 
 namespace platform {
