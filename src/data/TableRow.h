@@ -50,6 +50,9 @@ class TableRow {
   // The next cell, or null when the row has run out (reported once).
   const std::string* Next(const char* name, const char* expected);
   void Problem(const char* name, const char* expected, const std::string& cell, std::string detail);
+  // Parses the next cell into value, or records why it does not parse.
+  template <class T, class Parse>
+  void Read(const char* name, T& value, const char* expected, Parse parse, const char* detail);
 
   std::vector<std::string> cells_;
   std::string table_;
