@@ -80,8 +80,8 @@ void QvGameFramework::Update() {
   }
   PluginManager::Instance().RequestInterstitial(AdsPosition::GameEnd);
   // Leaving ends the run the orderly way, so the last preferences and records are written.
-  ContextManager::Instance().Push(
-      std::make_shared<ExitViewContext>(KwLocalization::GetText("1000"), [] { platform::Application::Quit(); }));
+  ContextManager::Instance().Push<ExitViewContext>(KwLocalization::GetText("1000"),
+                                                   [] { platform::Application::Quit(); });
 }
 
 }  // namespace QvGame
