@@ -5,7 +5,7 @@
 // frame after the game's updates, and on demand.
 #include <glm/glm.hpp>
 
-#include "platform/ui/EnumJson.h"
+#include "platform/engine/EnumJson.h"
 #include "platform/ui/Text.h"
 #include "platform/engine/Component.h"
 

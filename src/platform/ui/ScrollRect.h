@@ -5,7 +5,7 @@
 // Time is real time, so scrolling works while the game is paused.
 #include <glm/glm.hpp>
 
-#include "platform/ui/EnumJson.h"
+#include "platform/engine/EnumJson.h"
 #include "platform/ui/EventInterfaces.h"
 #include "platform/ui/UiEvent.h"
 #include "platform/engine/Component.h"

@@ -4,7 +4,7 @@
 // scale while pressed.
 #include <glm/glm.hpp>
 
-#include "platform/ui/EnumJson.h"
+#include "platform/engine/EnumJson.h"
 #include "platform/ui/EventInterfaces.h"
 #include "platform/ui/Graphic.h"
 

@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/ui/EnumJson.h"
+#include "platform/engine/EnumJson.h"
 #include "platform/ui/Graphic.h"
 
 namespace platform {
