@@ -31,6 +31,7 @@ struct Pending {
   std::string text;
   double nextTry = 0;
   double pause = 0;  // stays 0 until the disk refuses the text
+  bool sync = true;  // false while every text queued for the file is one the game makes again
 };
 
 struct State {
@@ -114,13 +115,13 @@ bool TryWrite(const fs::path& path, std::string_view text, std::string& error) {
 }
 
 // The latest text of path reached the OS: nothing of it waits any more, and it is synced later.
-void Written(const std::string& path) {
+void Written(const std::string& path, bool sync) {
   State& s = S();
   if (auto it = s.pending.find(path); it != s.pending.end()) {
     if (it->second.pause > 0) Log::Info("{} is saved again", path);
     s.pending.erase(it);
   }
-  s.unsynced.insert(path);
+  if (sync) s.unsynced.insert(path);
 }
 
 // Keeps the refused text for a later try with a doubled pause; logs once a minute per file and
@@ -149,7 +150,7 @@ void WriteDue(bool force) {
     if (force || now >= it->second.nextTry) {
       std::string error;
       if (TryWrite(it->first, it->second.text, error))
-        Written(std::string(it->first));  // erases it
+        Written(std::string(it->first), it->second.sync);  // erases it
       else
         Refused(it->first, it->second, error, now);
     }
@@ -201,7 +202,7 @@ bool WriteAtomic(const fs::path& path, std::string_view text) {
   }
   std::string error;
   if (TryWrite(path, text, error)) {
-    Written(path.native());
+    Written(path.native(), true);
     return true;
   }
   if (it == s.pending.end()) it = s.pending.emplace(path.native(), Pending{}).first;
@@ -210,9 +211,13 @@ bool WriteAtomic(const fs::path& path, std::string_view text) {
   return false;
 }
 
-void QueueWrite(const fs::path& path, std::string text) {
+void QueueWrite(const fs::path& path, std::string text, Durability durability) {
   EnsureHook();
-  S().pending[path.native()].text = std::move(text);
+  auto [it, added] = S().pending.try_emplace(path.native());
+  Pending& pending = it->second;
+  pending.text = std::move(text);
+  bool sync = durability == Durability::Synced;
+  pending.sync = added ? sync : pending.sync || sync;
 }
 
 bool AppendLine(const fs::path& path, std::string_view line) {
