@@ -64,7 +64,6 @@ class ViewStackTest : public testing_support::EngineFixture {
     UIManager::Instance().Init();
   }
   void TearDown() override {
-    ContextManager::Instance().Clear();
     EngineFixture::TearDown();
     std::filesystem::remove_all(assets);
   }

@@ -1,19 +1,16 @@
 #include "BoardFixture.h"
 
 
-#include "board/ReleaseController.h"
-#include "core/QvEventManager.h"
 #include "core/QvGameFramework.h"
+#include "core/Runtime.h"
 #include "data/GameData.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/GameObject.h"
-#include "platform/engine/Engine.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Time.h"
 #include "platform/input/Input.h"
 #include "platform/render/Camera.h"
-#include "platform/ui/EventSystem.h"
 #include "services/RemoteData.h"
 
 namespace testing_support {
@@ -24,12 +21,11 @@ void BoardFixture::SetUp() {
   Screen::width = 1080;
   Screen::height = 1920;
   Random::Seed(1);
-  Engine::Instance().AddHook(EnginePhase::Input, [this] {
+  QvGame::Runtime::UseInput([this] {
     Input::BeginFrame();
     if (down_) Input::PointerDown(pointer_);
     if (up_) Input::PointerUp(pointer_);
     down_ = up_ = false;
-    EventSystem::current().Process();
   });
   // A registry of this test's own, which the start-up fills; other tests build their rows by
   // hand and expect to start from none.
@@ -48,15 +44,10 @@ void BoardFixture::SetUp() {
 void BoardFixture::SetCashOut(bool on) { RemoteData::Instance().androidDollarUI = on ? 1 : 0; }
 
 void BoardFixture::TearDown() {
-  platform::Time::timeScale = 1;
-  RemoteData::Reset();
+  // The reset drops the bus's listeners: the release controller, which outlives the test bound to
+  // this registry's rows, hears no more balance changes once they are gone (the next start-up
+  // rebuilds it).
   EngineFixture::TearDown();
-  // The release controller outlives the test, bound to this registry's rows: it must hear no
-  // more balance changes once they are gone (the next start-up rebuilds it).
-  ReleaseController& release = ReleaseController::Instance();
-  auto& bus = QvGame::QvEventManager::Instance();
-  bus.RemoveListener(QvGame::QvEventType::DOLLARCHANGED, {&release, &ReleaseController::OnDollarChange});
-  bus.RemoveListener(QvGame::QvEventType::COINCHANGED, {&release, &ReleaseController::OnCoinChange});
   registry_.reset();
 }
 

@@ -2,10 +2,10 @@
 
 #include "core/ContextManager.h"
 #include "core/QvGameFramework.h"
+#include "core/Runtime.h"
 #include "core/UIManager.h"
 #include "core/contexts/SimpleDialogViewContext.h"
 #include "platform/engine/Application.h"
-#include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -27,16 +27,12 @@ class BackKeyTest : public testing_support::EngineFixture {
     root->set_tag("UIRoot");
     root->AddComponent<Canvas>();
     UIManager::Instance().Init();
-    Engine::Instance().AddHook(EnginePhase::Input, [this] {
+    Runtime::UseInput([this] {
       Input::BeginFrame();
       if (pressBack) Input::KeyDown(KeyCode::Escape);
       pressBack = false;
     });
     QvGameFramework::Instance();
-  }
-  void TearDown() override {
-    ContextManager::Instance().Clear();
-    EngineFixture::TearDown();
   }
   void Back() {
     pressBack = true;

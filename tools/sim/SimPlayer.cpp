@@ -15,21 +15,16 @@
 #include "core/ContextManager.h"
 #include "core/QvGameFramework.h"
 #include "core/QvGuideHelper.h"
+#include "core/Runtime.h"
 #include "core/UIManager.h"
 #include "data/GameData.h"
 #include "data/Profile.h"
 #include "data/TimeManager.h"
-#include "platform/engine/Application.h"
 #include "platform/engine/Clock.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
-#include "platform/engine/Log.h"
 #include "platform/engine/Prefs.h"
-#include "platform/engine/ProjectSettings.h"
-#include "platform/engine/Random.h"
-#include "platform/engine/Resources.h"
 #include "platform/engine/SceneManager.h"
-#include "platform/engine/Settings.h"
 #include "platform/engine/Time.h"
 #include "platform/input/Input.h"
 #include "platform/render/Camera.h"
@@ -61,30 +56,21 @@ void Frame() {
 }
 
 void Boot(const SimPlayerSetup& setup) {
-  Log::Init();
-  spdlog::set_level(spdlog::level::err);
-  std::vector<std::filesystem::path> folders;
-  if (!setup.assets.empty()) folders.push_back(setup.assets);
-  folders.emplace_back(PEGDROP_GENERATED_ASSETS_DIR);
-  folders.emplace_back(PEGDROP_ASSETS_DIR);
-  Resources::SetSearchPaths(folders);
-  if (auto shipped = Resources::Find("Settings", {".json"})) Settings::Instance().Load(*shipped, {});
+  QvGame::BootOptions boot;
+  boot.assets = setup.assets;
   // No waiting on servers: every request fails at once on a closed loopback port.
-  Settings::Instance().Apply({{"timeUrl", "http://127.0.0.1:9/times.php"},
-                              {"tableServerUrl", "http://127.0.0.1:9/"},
-                              {"serverUrl", "http://127.0.0.1:9/"},
-                              {"testAdsSeed", static_cast<int64_t>(setup.seed)}});
-  Application::LoadIdentity();
-  Application::SetDataFolder(setup.dataDir);
-  Prefs::Open(setup.dataDir / "prefs.json");
+  boot.settings = {{"timeUrl", "http://127.0.0.1:9/times.php"},
+                   {"tableServerUrl", "http://127.0.0.1:9/"},
+                   {"serverUrl", "http://127.0.0.1:9/"},
+                   {"testAdsSeed", static_cast<int64_t>(setup.seed)}};
+  boot.dataDir = setup.dataDir;
+  boot.seed = setup.seed;
+  boot.clock = &frameClock;
+  boot.wall = &wallClock;
+  if (QvGame::Runtime::Boot(boot) != QvGame::BootResult::Ok) std::abort();
+  spdlog::set_level(spdlog::level::err);
   // Simulated players know the controls: the first-run guide would only hold their presses.
   Prefs::SetInt(QvGame::QvGuideHelper::kGuideKey, QvGame::QvGuideHelper::kFinished);
-  ProjectSettings::Instance().Load();
-  Screen::width = 1080;
-  Screen::height = 1920;
-  Random::Seed(setup.seed);
-  Engine::Instance().SetClock(frameClock);
-  SetWall(&wallClock);
   // A simulated player opens no store or mail page on the machine that runs it.
   OsBridge::SetUrlOpener([](const std::string&) { return true; });
   bool ready = false;
@@ -216,8 +202,9 @@ class Session {
       viewSeconds_ = 0;
       return;
     }
-    if (top.get() != current_) {
-      current_ = top.get();
+    // Told apart by ownership, not address: a new view may be made where the last one was freed.
+    if (current_.owner_before(top) || top.owner_before(current_)) {
+      current_ = top;
       viewSeconds_ = 0;
       pressed_.clear();
       decided_ = false;
@@ -236,7 +223,7 @@ class Session {
         adverts.push_back(b);
       else if (Lower(b->gameObject().name()).find("close") != std::string::npos)
         closers.push_back(b);
-      else if (!pressed_.contains(b))
+      else if (!pressed_.contains(b->GetInstanceID()))
         actions.push_back(b);
     }
     bool shop = top->ViewType().Name() == "GetBallView";
@@ -263,7 +250,7 @@ class Session {
   }
 
   void Click(Button& button) {
-    pressed_.insert(&button);
+    pressed_.insert(button.GetInstanceID());
     button.onClick.Invoke();
   }
 
@@ -275,9 +262,9 @@ class Session {
   glm::vec2 point_{0.0f};
   std::vector<int> lastMultipliers_;
   GameState lastState_ = GameState::NORMAL;
-  const void* current_ = nullptr;
+  std::weak_ptr<QvGame::BaseContext> current_;
   double viewSeconds_ = 0;
-  std::set<Button*> pressed_;
+  std::set<uint64_t> pressed_;  // instance ids: an address may be reused by a new button
   bool decided_ = false, takeAdvert_ = false, takeAction_ = false;
 };
 
