@@ -12,6 +12,7 @@
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/FieldVisitor.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/IfAlive.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Prefs.h"
 #include "platform/engine/Random.h"
@@ -89,17 +90,15 @@ void BoxController::BoxPrizeFly() {
   ShowPrizePicture("star", true);
   ShowPrizePicture("card", false);
   ShowPrizePicture("fruit", false);
-  platform::Ref<BoxController> self(this);
   platform::Tween::LocalPath(*boxPrize, {kPrizeWaypoint, kPrizeBoxPoint}, kPrizeFlyTime, 10)
       .SetEase(platform::Ease::InCubic)
-      .OnComplete([self, fruit] {
-        if (!self) return;
-        self->ShowPrizePicture("star", false);
-        self->ShowPrizePicture(fruit ? "fruit" : "card", true);
-        if (self->boxItems[0]) self->boxItems[0]->LetBSBecomeBox([self, fruit] {
-          if (self) self->CollectPrize(fruit);
-        });
-      });
+      .OnComplete(platform::IfAlive(this, [fruit](BoxController& self) {
+        self.ShowPrizePicture("star", false);
+        self.ShowPrizePicture(fruit ? "fruit" : "card", true);
+        if (self.boxItems[0])
+          self.boxItems[0]->LetBSBecomeBox(
+              platform::IfAlive(&self, [fruit](BoxController& self) { self.CollectPrize(fruit); }));
+      }));
 }
 
 glm::vec3 BoxController::CollectTarget(bool fruit) const {
@@ -113,19 +112,18 @@ glm::vec3 BoxController::CollectTarget(bool fruit) const {
 }
 
 void BoxController::CollectPrize(bool fruit) {
-  platform::Ref<BoxController> self(this);
   platform::Tween::Move(*boxPrize, CollectTarget(fruit), kPrizeCollectTime)
       .SetEase(platform::Ease::Linear)
-      .OnComplete([self, fruit] {
-        if (!self || !self->boxPrize) return;
-        self->ShowPrizePicture("card", false);
-        self->ShowPrizePicture("fruit", false);
+      .OnComplete(platform::IfAlive(this, [fruit](BoxController& self) {
+        if (!self.boxPrize) return;
+        self.ShowPrizePicture("card", false);
+        self.ShowPrizePicture("fruit", false);
         if (fruit)
-          QvGame::ContextManager::Instance().Push(std::make_shared<QvGame::GetFruitViewContext>());
+          QvGame::ContextManager::Instance().Push<QvGame::GetFruitViewContext>();
         else
-          QvGame::ContextManager::Instance().Push(std::make_shared<QvGame::GetAmazonCardViewContext>());
-        self->boxPrize->set_localPosition(kPrizeRest);
-      });
+          QvGame::ContextManager::Instance().Push<QvGame::GetAmazonCardViewContext>();
+        self.boxPrize->set_localPosition(kPrizeRest);
+      }));
 }
 
 void BoxController::OnDestroy() {

@@ -21,7 +21,7 @@ std::string CoinDisPlay::FormatCoins(int64_t coins) const {
 
 void CoinDisPlay::PushCashOutView() {
   if (KochavaAttributeHandler::HaveCashOut())
-    QvGame::ContextManager::Instance().Push(std::make_shared<QvGame::PaypalViewContext>());
+    QvGame::ContextManager::Instance().Push<QvGame::PaypalViewContext>();
 }
 
 void CoinDisPlay::Awake() {

@@ -27,6 +27,7 @@
 #include "data/Utility.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/FieldVisitor.h"
+#include "platform/engine/IfAlive.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Prefs.h"
 #include "platform/engine/Random.h"
@@ -43,11 +44,6 @@ namespace {
 constexpr const char* kGameSection = "game";
 constexpr const char* kMusic = "bgm";
 constexpr const char* kMusic777 = "kuangbao";
-
-template <class Context, class... Args>
-void Push(Args&&... args) {
-  QvGame::ContextManager::Instance().Push(std::make_shared<Context>(std::forward<Args>(args)...));
-}
 
 }  // namespace
 
@@ -70,10 +66,10 @@ void GameSceneManager::Awake() {
   if (boardBcontroller) boardBcontroller->Init();
 
   if (!platform::Prefs::HasKey(kShowPaypalTipsKey) && KochavaAttributeHandler::HaveCashOut()) {
-    platform::Ref<GameSceneManager> self(this);
-    Push<QvGame::CashGuideViewContext>([self] {
-      if (self && !platform::Prefs::HasKey(kGuideResetKey)) self->StartGuide();
-    });
+    QvGame::ContextManager::Instance().Push<QvGame::CashGuideViewContext>(
+        platform::IfAlive(this, [](GameSceneManager& self) {
+          if (!platform::Prefs::HasKey(kGuideResetKey)) self.StartGuide();
+        }));
   } else if (!platform::Prefs::HasKey(kGuideResetKey)) {
     StartGuide();
   }
@@ -82,8 +78,8 @@ void GameSceneManager::Awake() {
                                           {"coin", profile->Coin()},
                                           {"dollar", profile->Dollar()},
                                           {"card", profile->AmazonCard()}});
-  platform::Ref<GameSceneManager> self(this);
-  platform::StateDump::Add(kGameSection, [self] { return self ? self->DumpState() : nlohmann::json(); });
+  platform::StateDump::Add(kGameSection,
+                           platform::IfAlive(this, [](GameSceneManager& self) { return self.DumpState(); }));
 }
 
 void GameSceneManager::OnDestroy() {
@@ -124,7 +120,7 @@ void GameSceneManager::TryDrop() {
   static const int dropMask = platform::LayerMask::GetMask({kDropLayer});
   if (!platform::Physics2D::OverlapPoint(glm::vec2(point), dropMask)) return;
   if (profile->DragBallCount() <= 0) {
-    Push<QvGame::GetBallViewContext>();
+    QvGame::ContextManager::Instance().Push<QvGame::GetBallViewContext>();
     return;
   }
   BoardSound::Vibrate(QvGame::VibrateLevel::Light);
@@ -160,13 +156,11 @@ void GameSceneManager::StartSpin(bool isJudgeBox) {
   gameState = GameState::SPIN;
   boxController->ArrowParticalOpen();
   platform::Log::Info("wheel spins to cell {}", cell);
-  platform::Ref<GameSceneManager> self(this);
-  auto rollOver = [self, cell] {
-    if (!self) return;
-    self->wheelTurning = false;
-    self->SpineFinish(cell);
-    if (self->boxController) self->boxController->ArrowParticalClose();
-  };
+  auto rollOver = platform::IfAlive(this, [cell](GameSceneManager& self) {
+    self.wheelTurning = false;
+    self.SpineFinish(cell);
+    if (self.boxController) self.boxController->ArrowParticalClose();
+  });
   if (before == GameState::NORMAL)
     wheelController->StartRoll(cell, rollOver);
   else
@@ -194,9 +188,9 @@ void GameSceneManager::SpineFinish(int mzid) {
     case 9:
       gameState = GameState::NORMAL;
       if (platform::Random::Range(0, 2) == 1)
-        Push<QvGame::ThrowingEggViewContext>();
+        QvGame::ContextManager::Instance().Push<QvGame::ThrowingEggViewContext>();
       else
-        Push<QvGame::FortuneCardViewContext>();
+        QvGame::ContextManager::Instance().Push<QvGame::FortuneCardViewContext>();
       break;
     case 10:
       gameState = GameState::NORMAL;
@@ -204,10 +198,10 @@ void GameSceneManager::SpineFinish(int mzid) {
       break;
     case 11: {
       gameState = GameState::NORMAL;
-      platform::Ref<GameSceneManager> self(this);
-      Push<QvGame::OopViewContext>([self](bool watched) {
-        if (watched && self) self->StartSpin(false);
-      });
+      QvGame::ContextManager::Instance().Push<QvGame::OopViewContext>(
+          platform::IfAlive(this, [](GameSceneManager& self, bool watched) {
+            if (watched) self.StartSpin(false);
+          }));
       break;
     }
     default:
@@ -216,29 +210,24 @@ void GameSceneManager::SpineFinish(int mzid) {
 }
 
 void GameSceneManager::Play777() {
-  Push<QvGame::WinViewContext>(2, 1);
+  QvGame::ContextManager::Instance().Push<QvGame::WinViewContext>(2, 1);
   BoardSound::Vibrate(QvGame::VibrateLevel::Medium);
   BoardSound::PlayMusic(kMusic777);
   if (boardBcontroller) boardBcontroller->BoardAndObstacleClean();
   gameState = GameState::SPECIAL;
   if (!ballController) return;
-  platform::Ref<GameSceneManager> self(this);
-  ballController->GetPrize777(kRows777, [self] {
-    if (!self) return;
-    if (self->boardBcontroller) self->boardBcontroller->BoardAndObstacleShow();
-    self->gameState = GameState::NORMAL;
+  ballController->GetPrize777(kRows777, platform::IfAlive(this, [](GameSceneManager& self) {
+    if (self.boardBcontroller) self.boardBcontroller->BoardAndObstacleShow();
+    self.gameState = GameState::NORMAL;
     BoardSound::PlayMusic(kMusic);
-  });
+  }));
 }
 
 void GameSceneManager::PlayShower(int type, int count) {
-  Push<QvGame::WinViewContext>(type, count);
+  QvGame::ContextManager::Instance().Push<QvGame::WinViewContext>(type, count);
   gameState = GameState::PRIZE;
   if (!ballController) return;
-  platform::Ref<GameSceneManager> self(this);
-  auto finish = [self] {
-    if (self) self->gameState = GameState::NORMAL;
-  };
+  auto finish = platform::IfAlive(this, [](GameSceneManager& self) { self.gameState = GameState::NORMAL; });
   if (type == 0)
     ballController->GetPrizeCoinBall(count, finish);
   else

@@ -25,6 +25,7 @@
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/FieldVisitor.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/IfAlive.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Prefab.h"
 #include "platform/engine/Random.h"
@@ -40,11 +41,6 @@ namespace {
 constexpr const char* kAddCoinSound = "addCoin";
 const glm::vec4 kCoinCountColor{219 / 255.0f, 112 / 255.0f, 47 / 255.0f, 1.0f};
 const glm::vec4 kDollarCountColor{58 / 255.0f, 131 / 255.0f, 52 / 255.0f, 1.0f};
-
-template <class Context, class... Args>
-void Push(Args&&... args) {
-  QvGame::ContextManager::Instance().Push(std::make_shared<Context>(std::forward<Args>(args)...));
-}
 
 platform::GameObject* Child(platform::GameObject& root, const char* name) {
   platform::Transform* t = root.transform().Find(name);
@@ -79,20 +75,20 @@ void GameWindow::Init() {
 
 void GameWindow::WireButtons() {
   using QvGame::Utility;
-  platform::Ref<GameWindow> self(this);
-  Utility::CommonSetButtonClick(settingBtn.get(), [] { Push<QvGame::SettingViewContext>(); }, true);
-  Utility::CommonSetButtonClick(tipBtn.get(), [] { Push<QvGame::TipsViewContext>(); }, true);
+  Utility::CommonSetButtonClick(
+      settingBtn.get(), [] { QvGame::ContextManager::Instance().Push<QvGame::SettingViewContext>(); }, true);
+  Utility::CommonSetButtonClick(
+      tipBtn.get(), [] { QvGame::ContextManager::Instance().Push<QvGame::TipsViewContext>(); }, true);
   Utility::CommonSetButtonClick(guideBtn.get(), [] { GameSceneManager::StartGuide(); }, true);
-  Utility::CommonSetButtonClick(phoneBtn.get(), [] { Push<QvGame::LotteryViewContext>(); }, true);
-  Utility::CommonSetButtonClick(cleanBoardBtn.get(), [self] {
-    Push<QvGame::ClearObstacleViewContext>([self] {
-      if (self) self->StartCleanBoard();
-    });
+  Utility::CommonSetButtonClick(
+      phoneBtn.get(), [] { QvGame::ContextManager::Instance().Push<QvGame::LotteryViewContext>(); }, true);
+  auto cleanBoard = platform::IfAlive(this, [](GameWindow& self) { self.StartCleanBoard(); });
+  Utility::CommonSetButtonClick(cleanBoardBtn.get(), [cleanBoard] {
+    QvGame::ContextManager::Instance().Push<QvGame::ClearObstacleViewContext>(cleanBoard);
   }, true);
-  Utility::CommonSetButtonClick(anBoxLightBtn.get(), [self] {
-    Push<QvGame::AnBoxLightViewContext>([self] {
-      if (self) self->StartLightBox();
-    });
+  auto lightBox = platform::IfAlive(this, [](GameWindow& self) { self.StartLightBox(); });
+  Utility::CommonSetButtonClick(anBoxLightBtn.get(), [lightBox] {
+    QvGame::ContextManager::Instance().Push<QvGame::AnBoxLightViewContext>(lightBox);
   }, true);
 }
 

@@ -5,6 +5,7 @@
 #include "data/Utility.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/IfAlive.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Random.h"
 #include "platform/tween/Tween.h"
@@ -82,12 +83,12 @@ platform::Coroutine Brand::Fly(std::string poolName, glm::vec3 starPos) {
     if (particle && iconTra) {
       glm::vec3 end = iconTra->position();
       glm::vec3 control{(end.x + starPos.x + 0.5f * r) / 2, (end.y - starPos.y) / 4, (end.z - starPos.z) / 2};
-      platform::Ref<Brand> self = this;
+      auto changeColor = platform::IfAlive(this, [](Brand& self) { self.ChangeColor(); });
       platform::Tween::Path(particle->transform(), {control, end}, kFlyTime, 10)
           .SetEase(platform::Ease::InExpo)
           .SetUpdate(true)
-          .OnComplete([self, particle] {
-            if (self) self->ChangeColor();
+          .OnComplete([changeColor, particle] {
+            changeColor();
             if (particle) QvGame::ResourceManager::Instance().ReturnObjectToPool(*particle);
           });
     }

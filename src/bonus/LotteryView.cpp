@@ -10,6 +10,7 @@
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/FieldVisitor.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/IfAlive.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Random.h"
 #include "platform/tween/Tween.h"
@@ -91,11 +92,12 @@ void LotteryView::InitOnce(const std::shared_ptr<QvGame::BaseContext>& context) 
   for (size_t i = 0; i < lotteryCellLis.size(); ++i)
     if (lotteryCellLis[i]) lotteryCellLis[i]->Init(*this, static_cast<int>(i));
 
-  platform::Ref<LotteryView> self = this;
   auto hide = [](platform::Ref<platform::GameObject> object) { return [object] { SetActive(object, false); }; };
-  Utility::CommonSetButtonClick(addressOpenBtn.get(), [self] { if (self) self->OpenAdressView(); }, true);
+  Utility::CommonSetButtonClick(
+      addressOpenBtn.get(), platform::IfAlive(this, [](LotteryView& self) { self.OpenAdressView(); }), true);
   Utility::CommonSetButtonClick(addressClossBtn.get(), hide(addressRoot), true);
-  Utility::CommonSetButtonClick(addressSaveBtn.get(), [self] { if (self) self->AddressSaveClick(); }, true);
+  Utility::CommonSetButtonClick(
+      addressSaveBtn.get(), platform::IfAlive(this, [](LotteryView& self) { self.AddressSaveClick(); }), true);
   Utility::CommonSetButtonClick(ruleViewBtn.get(), [root = ruleRoot] { SetActive(root, true); }, true);
   Utility::CommonSetButtonClick(closeRuleViewBtn.get(), hide(ruleRoot), true);
   Utility::CommonSetButtonClick(closeBtn.get(), [] { QvGame::ContextManager::Instance().Pop(); }, true);
@@ -103,7 +105,7 @@ void LotteryView::InitOnce(const std::shared_ptr<QvGame::BaseContext>& context) 
   Utility::CommonSetButtonClick(closePuzzleViewOKBtn.get(), hide(PuzzleViewRoot), true);
   Utility::CommonSetButtonClick(closedollarViewBtn.get(), hide(dollarRoot), true);
   if (auto* ads = part3LotteryBtn ? part3LotteryBtn->GetComponent<ButtonAds>() : nullptr)
-    ads->Init([self] { if (self) self->Part3Lottery(); });
+    ads->Init(platform::IfAlive(this, [](LotteryView& self) { self.Part3Lottery(); }));
   else
     platform::Log::Error("LotteryView: the wheel button has no ButtonAds, the wheel cannot be spun");
 

@@ -1,4 +1,4 @@
-#include "AlphaChangeView.h"
+#include "core/AlphaChangeView.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "AnimateView.h"
+#include "core/AnimateView.h"
 
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/FieldVisitor.h"

@@ -1,4 +1,4 @@
-#include "AudioManager.h"
+#include "core/AudioManager.h"
 
 #include "core/QvGameData.h"
 #include "platform/engine/ComponentRegistry.h"

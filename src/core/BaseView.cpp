@@ -1,4 +1,4 @@
-#include "BaseView.h"
+#include "core/BaseView.h"
 
 #include "core/TouchToCloseMask.h"
 #include "platform/engine/ComponentRegistry.h"

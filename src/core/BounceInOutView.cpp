@@ -1,4 +1,4 @@
-#include "BounceInOutView.h"
+#include "core/BounceInOutView.h"
 
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/FieldVisitor.h"

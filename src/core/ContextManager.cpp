@@ -1,4 +1,4 @@
-#include "ContextManager.h"
+#include "core/ContextManager.h"
 
 #include <algorithm>
 

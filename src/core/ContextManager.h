@@ -3,6 +3,7 @@
 // popping exits the top view and resumes the one below. A view is never twice on the stack.
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/BaseContext.h"
@@ -16,6 +17,11 @@ class ContextManager {
   static ContextManager& Instance();
 
   void Push(std::shared_ptr<BaseContext> nextContext);
+  // Makes a Context from args and pushes it.
+  template <class Context, class... Args>
+  void Push(Args&&... args) {
+    Push(std::make_shared<Context>(std::forward<Args>(args)...));
+  }
   void Pop();
   std::shared_ptr<BaseContext> PeekOrNull() const;
   // Empties the stack without telling any view.

@@ -1,4 +1,4 @@
-#include "KwCSVLoader.h"
+#include "core/KwCSVLoader.h"
 
 #include <iconv.h>
 

@@ -1,4 +1,4 @@
-#include "KwLocalization.h"
+#include "core/KwLocalization.h"
 
 #include <fontconfig/fontconfig.h>
 

@@ -1,4 +1,4 @@
-#include "KwLocalizationData.h"
+#include "core/KwLocalizationData.h"
 
 namespace QvGame {
 

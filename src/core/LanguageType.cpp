@@ -1,4 +1,4 @@
-#include "LanguageType.h"
+#include "core/LanguageType.h"
 
 #include <array>
 

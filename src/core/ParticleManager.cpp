@@ -1,4 +1,4 @@
-#include "ParticleManager.h"
+#include "core/ParticleManager.h"
 
 #include "core/ResourceManager.h"
 #include "platform/engine/GameObject.h"

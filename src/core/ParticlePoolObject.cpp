@@ -1,4 +1,4 @@
-#include "ParticlePoolObject.h"
+#include "core/ParticlePoolObject.h"
 
 #include "core/ResourceManager.h"
 #include "platform/engine/ComponentRegistry.h"

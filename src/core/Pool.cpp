@@ -1,4 +1,4 @@
-#include "Pool.h"
+#include "core/Pool.h"
 
 #include <algorithm>
 

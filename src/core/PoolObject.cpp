@@ -1,4 +1,4 @@
-#include "PoolObject.h"
+#include "core/PoolObject.h"
 
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/FieldVisitor.h"

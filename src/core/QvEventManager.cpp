@@ -1,4 +1,4 @@
-#include "QvEventManager.h"
+#include "core/QvEventManager.h"
 
 #include <algorithm>
 

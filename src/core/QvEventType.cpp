@@ -1,4 +1,4 @@
-#include "QvEventType.h"
+#include "core/QvEventType.h"
 
 #include <array>
 #include <string_view>

@@ -1,4 +1,4 @@
-#include "QvGameData.h"
+#include "core/QvGameData.h"
 
 #include <memory>
 

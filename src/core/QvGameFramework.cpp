@@ -1,4 +1,4 @@
-#include "QvGameFramework.h"
+#include "core/QvGameFramework.h"
 
 #include "core/AudioManager.h"
 #include "core/ContextManager.h"
@@ -19,7 +19,6 @@
 #include "services/LocalNotification.h"
 #include "services/NetManager.h"
 #include "services/PluginManager.h"
-#include "views/SimpleDialogView.h"
 
 namespace QvGame {
 
@@ -75,14 +74,14 @@ void QvGameFramework::Update() {
   if (!platform::Input::GetKeyDown(platform::KeyCode::Escape)) return;
   // An advert on screen takes the back key itself.
   if (platform::AdNetwork::Instance().IsShowingAd()) return;
-  if (SimpleDialogView::Instance()) {
+  if (openDialog) {
     ContextManager::Instance().Pop();
     return;
   }
   PluginManager::Instance().RequestInterstitial(AdsPosition::GameEnd);
   // Leaving ends the run the orderly way, so the last preferences and records are written.
-  ContextManager::Instance().Push(
-      std::make_shared<ExitViewContext>(KwLocalization::GetText("1000"), [] { platform::Application::Quit(); }));
+  ContextManager::Instance().Push<ExitViewContext>(KwLocalization::GetText("1000"),
+                                                   [] { platform::Application::Quit(); });
 }
 
 }  // namespace QvGame

@@ -4,6 +4,7 @@
 // plain services, and turns the back key into an offer to leave.
 #include <functional>
 
+#include "core/BaseView.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
 
@@ -23,6 +24,10 @@ class QvGameFramework final : public platform::Behaviour {
   int BootUpTimes() const { return bootUpTimes; }
 
   void Update() override;
+
+  // The open simple dialog, which the back key closes instead of offering to leave. The dialog
+  // view sets it while its object lives; the framework knows no view.
+  static inline platform::Ref<BaseView> openDialog;
 
  private:
   platform::Coroutine StartUpSequence(std::function<void()> finishCallback);

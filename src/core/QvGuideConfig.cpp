@@ -1,4 +1,4 @@
-#include "QvGuideConfig.h"
+#include "core/QvGuideConfig.h"
 
 #include "core/AudioManager.h"
 #include "core/QvGuideHelper.h"

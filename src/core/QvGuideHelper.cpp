@@ -1,4 +1,4 @@
-#include "QvGuideHelper.h"
+#include "core/QvGuideHelper.h"
 
 #include "core/ContextManager.h"
 #include "core/QvGuideConfig.h"

@@ -1,4 +1,4 @@
-#include "QvText.h"
+#include "core/QvText.h"
 
 #include "core/KwLocalization.h"
 #include "platform/engine/ComponentRegistry.h"

@@ -1,4 +1,4 @@
-#include "ResourceManager.h"
+#include "core/ResourceManager.h"
 
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/GameObject.h"

@@ -1,4 +1,4 @@
-#include "SMFadeTransition.h"
+#include "core/SMFadeTransition.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "SMSceneManager.h"
+#include "core/SMSceneManager.h"
 
 #include "core/AudioManager.h"
 #include "core/QvEventManager.h"

@@ -1,4 +1,4 @@
-#include "SMTransition.h"
+#include "core/SMTransition.h"
 
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/FieldVisitor.h"

@@ -1,4 +1,4 @@
-#include "ShowToast.h"
+#include "core/ShowToast.h"
 
 #include "core/QvGameFramework.h"
 #include "platform/engine/ComponentRegistry.h"

@@ -1,4 +1,4 @@
-#include "SpriteCollection.h"
+#include "core/SpriteCollection.h"
 
 #include "platform/engine/Log.h"
 

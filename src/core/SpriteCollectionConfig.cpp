@@ -1,4 +1,4 @@
-#include "SpriteCollectionConfig.h"
+#include "core/SpriteCollectionConfig.h"
 
 #include "platform/engine/Log.h"
 

@@ -1,4 +1,4 @@
-#include "StartSceneManager.h"
+#include "core/StartSceneManager.h"
 
 #include <charconv>
 
@@ -7,6 +7,7 @@
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/FieldVisitor.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/IfAlive.h"
 
 PEGDROP_REGISTER_COMPONENT(StartSceneManager);
 
@@ -27,10 +28,7 @@ std::string StartSceneManager::ProgressLabel(float percent) {
 }
 
 void StartSceneManager::Start() {
-  platform::Ref<StartSceneManager> self(this);
-  QvGame::QvGameFramework::Instance().Init([self] {
-    if (self) self->Initialise();
-  });
+  QvGame::QvGameFramework::Instance().Init(platform::IfAlive(this, [](StartSceneManager& self) { self.Initialise(); }));
 }
 
 void StartSceneManager::Initialise() {

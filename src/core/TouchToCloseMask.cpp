@@ -1,4 +1,4 @@
-#include "TouchToCloseMask.h"
+#include "core/TouchToCloseMask.h"
 
 #include "core/ContextManager.h"
 #include "platform/engine/ComponentRegistry.h"

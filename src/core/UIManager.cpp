@@ -1,4 +1,4 @@
-#include "UIManager.h"
+#include "core/UIManager.h"
 
 #include "core/ContextManager.h"
 #include "platform/engine/Log.h"

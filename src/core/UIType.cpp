@@ -1,4 +1,4 @@
-#include "UIType.h"
+#include "core/UIType.h"
 
 #include <fmt/format.h>
 

@@ -1,4 +1,4 @@
-#include "ViewTransition.h"
+#include "core/ViewTransition.h"
 
 #include "platform/tween/Tween.h"
 

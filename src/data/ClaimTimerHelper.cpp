@@ -1,4 +1,4 @@
-#include "ClaimTimerHelper.h"
+#include "data/ClaimTimerHelper.h"
 
 #include "data/GameData.h"
 #include "platform/engine/Log.h"

@@ -1,4 +1,4 @@
-#include "ClaimTimerObject.h"
+#include "data/ClaimTimerObject.h"
 
 #include "data/TimeManager.h"
 #include "platform/engine/Log.h"

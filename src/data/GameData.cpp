@@ -1,4 +1,4 @@
-#include "GameData.h"
+#include "data/GameData.h"
 
 #include <filesystem>
 #include <memory>

@@ -1,4 +1,4 @@
-#include "GlobalConfigData.h"
+#include "data/GlobalConfigData.h"
 
 #include "platform/engine/Log.h"
 #include "platform/engine/Settings.h"

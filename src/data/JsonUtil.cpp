@@ -1,4 +1,4 @@
-#include "JsonUtil.h"
+#include "data/JsonUtil.h"
 
 #include <algorithm>
 #include <charconv>

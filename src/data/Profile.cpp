@@ -1,4 +1,4 @@
-#include "Profile.h"
+#include "data/Profile.h"
 
 #include <cstring>
 

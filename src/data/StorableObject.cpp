@@ -1,4 +1,4 @@
-#include "StorableObject.h"
+#include "data/StorableObject.h"
 
 #include <stdexcept>
 

@@ -1,4 +1,4 @@
-#include "StorageSnapshot.h"
+#include "data/StorageSnapshot.h"
 
 #include <cctype>
 #include <nlohmann/json.hpp>

@@ -1,4 +1,4 @@
-#include "StoredRecord.h"
+#include "data/StoredRecord.h"
 
 #include <algorithm>
 #include <cctype>

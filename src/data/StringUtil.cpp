@@ -1,4 +1,4 @@
-#include "StringUtil.h"
+#include "data/StringUtil.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "TableError.h"
+#include "data/TableError.h"
 
 #include "data/TablePackage.h"
 

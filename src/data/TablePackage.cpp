@@ -1,4 +1,4 @@
-#include "TablePackage.h"
+#include "data/TablePackage.h"
 
 #include <stdexcept>
 

@@ -1,4 +1,4 @@
-#include "TableRow.h"
+#include "data/TableRow.h"
 
 #include <charconv>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "TableUtil.h"
+#include "data/TableUtil.h"
 
 #include <charconv>
 #include <stdexcept>

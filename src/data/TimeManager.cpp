@@ -1,4 +1,4 @@
-#include "TimeManager.h"
+#include "data/TimeManager.h"
 
 #include <charconv>
 #include <ctime>

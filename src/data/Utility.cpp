@@ -1,4 +1,4 @@
-#include "Utility.h"
+#include "data/Utility.h"
 
 #include <curl/curl.h>
 #include <cxxabi.h>

@@ -1,4 +1,4 @@
-#include "ButtonAds.h"
+#include "services/ButtonAds.h"
 
 #include <memory>
 
@@ -24,8 +24,8 @@ void ButtonAds::Init(std::function<void()> callback) {
   adsFinishCallback = std::move(callback);
 }
 
-void ButtonAds::OnNoAdsAfterWait() { QvGame::ContextManager::Instance().Push(std::make_shared<QvGame::NoAdsTipsViewContext>()); }
+void ButtonAds::OnNoAdsAfterWait() { QvGame::ContextManager::Instance().Push<QvGame::NoAdsTipsViewContext>(); }
 
 void ButtonAds::OnDailyAdsUsedUp() {
-  QvGame::ContextManager::Instance().Push(std::make_shared<QvGame::NoAdsTipsViewContext>(true));
+  QvGame::ContextManager::Instance().Push<QvGame::NoAdsTipsViewContext>(true);
 }

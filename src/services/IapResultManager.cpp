@@ -1,4 +1,4 @@
-#include "IapResultManager.h"
+#include "services/IapResultManager.h"
 
 #include "core/QvEventManager.h"
 #include "platform/engine/ComponentRegistry.h"

@@ -1,4 +1,4 @@
-#include "KochavaAttributeHandler.h"
+#include "services/KochavaAttributeHandler.h"
 
 #include <algorithm>
 #include <nlohmann/json.hpp>
@@ -8,6 +8,7 @@
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/FieldVisitor.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/IfAlive.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Prefs.h"
@@ -34,10 +35,8 @@ void KochavaAttributeHandler::Awake() {
     KochavaAttributeHandler* live = Instance();
     return nlohmann::json{{"network", live ? live->network : kOrganic}, {"cashOut", HaveCashOut()}};
   });
-  platform::Ref<KochavaAttributeHandler> self(this);
-  platform::Attribution::Instance().Start([self] {
-    if (self) self->AttributeCallback();
-  });
+  platform::Attribution::Instance().Start(
+      platform::IfAlive(this, [](KochavaAttributeHandler& self) { self.AttributeCallback(); }));
 }
 
 void KochavaAttributeHandler::OnDestroy() {

@@ -1,4 +1,4 @@
-#include "LocalNotification.h"
+#include "services/LocalNotification.h"
 
 #include "data/GameData.h"
 #include "platform/engine/ComponentRegistry.h"

@@ -1,4 +1,4 @@
-#include "MaxAdsManager.h"
+#include "services/MaxAdsManager.h"
 
 #include <memory>
 

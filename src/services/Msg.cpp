@@ -1,4 +1,4 @@
-#include "Msg.h"
+#include "services/Msg.h"
 
 #include <stdexcept>
 

@@ -1,4 +1,4 @@
-#include "NetManager.h"
+#include "services/NetManager.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "NetSpriteManager.h"
+#include "services/NetSpriteManager.h"
 
 #include "core/QvGameFramework.h"
 #include "platform/engine/Log.h"

@@ -1,4 +1,4 @@
-#include "NoButtonAds.h"
+#include "services/NoButtonAds.h"
 
 #include "platform/engine/ComponentRegistry.h"
 

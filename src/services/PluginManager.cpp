@@ -1,4 +1,4 @@
-#include "PluginManager.h"
+#include "services/PluginManager.h"
 
 #include <cctype>
 #include <random>

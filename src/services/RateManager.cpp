@@ -1,4 +1,4 @@
-#include "RateManager.h"
+#include "services/RateManager.h"
 
 #include <cmath>
 #include <memory>
@@ -28,7 +28,7 @@ void RateManager::TryPushRateView() {
   int step = static_cast<int>(dollar / 10);
   double rest = std::fmod(dollar, 10.0);
   if (step >= 2 && rest < 1 && step != swNow) {
-    QvGame::ContextManager::Instance().Push(std::make_shared<QvGame::RateViewContext>());
+    QvGame::ContextManager::Instance().Push<QvGame::RateViewContext>();
     swNow = step;
   }
 }

@@ -1,4 +1,4 @@
-#include "RemoteData.h"
+#include "services/RemoteData.h"
 
 #include <memory>
 

@@ -4,6 +4,7 @@
 #include "data/Utility.h"
 #include "platform/engine/FieldVisitor.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/IfAlive.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Prefs.h"
 #include "platform/engine/RectTransform.h"
@@ -11,23 +12,18 @@
 
 void BoosterOfferView::InitOnce(const std::shared_ptr<QvGame::BaseContext>&) {
   platform::Time::timeScale = 0;
-  platform::Ref<BoosterOfferView> self(this);
   if (freeBtn) {
     bool spent = platform::Prefs::GetInt(FreeUseKey()) != 0;
     freeBtn->gameObject().SetActive(!spent);
     // The advert, then the only offer, takes the free button's place.
     if (spent && ads) MoveInto(*ads, *freeBtn);
     if (!spent)
-      QvGame::Utility::CommonSetButtonClick(freeBtn.get(), [self] {
-        if (!self) return;
-        platform::Prefs::SetInt(self->FreeUseKey(), 1);
-        self->Take();
-      }, true);
+      QvGame::Utility::CommonSetButtonClick(freeBtn.get(), platform::IfAlive(this, [](BoosterOfferView& self) {
+        platform::Prefs::SetInt(self.FreeUseKey(), 1);
+        self.Take();
+      }), true);
   }
-  if (ads)
-    ads->Init([self] {
-      if (self) self->Take();
-    });
+  if (ads) ads->Init(platform::IfAlive(this, [](BoosterOfferView& self) { self.Take(); }));
   if (closeBtn) QvGame::Utility::CommonSetButtonClick(closeBtn.get(), [] { QvGame::ContextManager::Instance().Pop(); }, true);
 }
 
@@ -44,13 +40,11 @@ void BoosterOfferView::Take() {
 
 void BoosterOfferView::OnExit(const std::shared_ptr<QvGame::BaseContext>& context) {
   std::function<void()> finish = FinishCallBack(context);
-  platform::Ref<BoosterOfferView> self(this);
-  AlphaChangeView::OnExit(context, [self, finish] {
-    if (!self) return;
-    if (self->btnIsOnclick && finish) finish();
+  AlphaChangeView::OnExit(context, platform::IfAlive(this, [finish](BoosterOfferView& self) {
+    if (self.btnIsOnclick && finish) finish();
     platform::Time::timeScale = 1;
-    self->DestroySelf();
-  });
+    self.DestroySelf();
+  }));
 }
 
 void BoosterOfferView::Fields(platform::FieldVisitor& v) {

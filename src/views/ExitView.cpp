@@ -1,4 +1,4 @@
-#include "ExitView.h"
+#include "views/ExitView.h"
 
 #include "core/AudioManager.h"
 #include "core/ContextManager.h"

@@ -6,6 +6,7 @@
 #include "data/Utility.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/FieldVisitor.h"
+#include "platform/engine/IfAlive.h"
 #include "platform/engine/Log.h"
 #include "views/RotatingLight.h"
 
@@ -32,14 +33,12 @@ void FreeLineBallView::InitOnce(const std::shared_ptr<QvGame::BaseContext>& cont
   SetText(ballCount, std::to_string(offer->ballCount));
   SetText(ballCount1, "x" + std::to_string(offer->ballCount));
   RotatingLight::Start(yellowLight.get(), kLightTurn);
-  platform::Ref<FreeLineBallView> self(this);
   if (adsBtn)
-    adsBtn->Init([self] {
-      if (!self) return;
-      self->isWatchAds = true;
+    adsBtn->Init(platform::IfAlive(this, [](FreeLineBallView& self) {
+      self.isWatchAds = true;
       if (auto* audio = QvGame::AudioManager::Instance()) audio->PlayTone(QvGame::Utility::kButtonClickTone);
       Pop();
-    });
+    }));
   if (claimBtn) QvGame::Utility::CommonSetButtonClick(claimBtn.get(), Pop, true);
   if (closeBtn) closeBtn->onClick.AddListener(Pop);
 }

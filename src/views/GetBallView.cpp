@@ -11,6 +11,7 @@
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/FieldVisitor.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/IfAlive.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Prefs.h"
 #include "platform/engine/RectTransform.h"
@@ -78,14 +79,13 @@ void GetBallView::InitCoins() {
   if (coinBuyBallBtn) {
     coinBuyBallBtn->gameObject().SetActive(true);
     if (PlayerProfile().Coin() < kCoinPrice) coinBuyBallBtn->interactable = false;
-    platform::Ref<GetBallView> self(this);
-    coinBuyBallBtn->onClick.AddListener([self] {
-      if (!self || !self->coinBuyBallBtn) return;
-      self->Buy(*self->coinBuyBallBtn, [] {
+    coinBuyBallBtn->onClick.AddListener(platform::IfAlive(this, [](GetBallView& self) {
+      if (!self.coinBuyBallBtn) return;
+      self.Buy(*self.coinBuyBallBtn, [] {
         Profile& profile = PlayerProfile();
         profile.SetCoin(profile.Coin() - kCoinPrice);
       });
-    });
+    }));
   }
   WireExchange(false);
 }
@@ -93,18 +93,18 @@ void GetBallView::InitCoins() {
 void GetBallView::WireExchange(bool counted) {
   if (!exchangeBtn) return;
   if (PlayerProfile().Dollar() < kDollarPrice) exchangeBtn->interactable = false;
-  platform::Ref<GetBallView> self(this);
-  exchangeBtn->onClick.AddListener([self, counted] {
-    if (!self || !self->exchangeBtn) return;
-    self->Buy(*self->exchangeBtn, [self, counted] {
-      if (counted && self) {
-        --self->exchangeTime;
-        platform::Prefs::SetInt(kExchangeTimeKey, self->exchangeTime);
+  exchangeBtn->onClick.AddListener(platform::IfAlive(this, [counted](GetBallView& self) {
+    if (!self.exchangeBtn) return;
+    // Buy runs the payment at once, while the view is still there.
+    self.Buy(*self.exchangeBtn, [&self, counted] {
+      if (counted) {
+        --self.exchangeTime;
+        platform::Prefs::SetInt(kExchangeTimeKey, self.exchangeTime);
       }
       Profile& profile = PlayerProfile();
       profile.SetDollar(profile.Dollar() - kDollarPrice);
     });
-  });
+  }));
 }
 
 void GetBallView::Buy(platform::Button& button, const std::function<void()>& pay) {
@@ -131,10 +131,10 @@ void GetBallView::SetRemainingShown(bool shown) {
 }
 
 void GetBallView::OnExit(const std::shared_ptr<QvGame::BaseContext>& context) {
-  platform::Ref<GetBallView> self(this);
-  AlphaChangeView::OnExit(context, [self] {
+  auto destroy = platform::IfAlive(this, [](GetBallView& self) { self.DestroySelf(); });
+  AlphaChangeView::OnExit(context, [destroy] {
     platform::Time::timeScale = 1;
-    if (self) self->DestroySelf();
+    destroy();
   });
 }
 

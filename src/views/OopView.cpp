@@ -5,6 +5,7 @@
 #include "data/Utility.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/FieldVisitor.h"
+#include "platform/engine/IfAlive.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Time.h"
 #include "services/PluginManager.h"
@@ -15,13 +16,11 @@ PEGDROP_REGISTER_COMPONENT(OopView);
 void OopView::InitOnce(const std::shared_ptr<QvGame::BaseContext>&) {
   platform::Time::timeScale = 0;
   RotatingLight::Start(yellowLight.get(), kLightTurn);
-  platform::Ref<OopView> self(this);
   if (ads)
-    ads->Init([self] {
-      if (!self) return;
-      self->watchAds = true;
+    ads->Init(platform::IfAlive(this, [](OopView& self) {
+      self.watchAds = true;
       QvGame::ContextManager::Instance().Pop();
-    });
+    }));
   if (closeBtn)
     QvGame::Utility::CommonSetButtonClick(closeBtn.get(), [] {
       PluginManager::Instance().RequestInterstitial(AdsPosition::GameMiddle);
@@ -32,13 +31,11 @@ void OopView::InitOnce(const std::shared_ptr<QvGame::BaseContext>&) {
 void OopView::OnExit(const std::shared_ptr<QvGame::BaseContext>& context) {
   auto offer = std::dynamic_pointer_cast<QvGame::OopViewContext>(context);
   if (!offer) platform::Log::Error("OopView: opened without an OopViewContext; closing it spins nothing");
-  platform::Ref<OopView> self(this);
-  AlphaChangeView::OnExit(context, [self, offer] {
-    if (!self) return;
+  AlphaChangeView::OnExit(context, platform::IfAlive(this, [offer](OopView& self) {
     platform::Time::timeScale = 1;
-    if (offer && offer->finishCallBack) offer->finishCallBack(self->watchAds);
-    self->DestroySelf();
-  });
+    if (offer && offer->finishCallBack) offer->finishCallBack(self.watchAds);
+    self.DestroySelf();
+  }));
 }
 
 void OopView::Fields(platform::FieldVisitor& v) {

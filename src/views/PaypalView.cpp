@@ -22,7 +22,7 @@ namespace {
 template <class Context>
 void PushOnClick(platform::Button* button) {
   QvGame::Utility::CommonSetButtonClick(
-      button, [] { QvGame::ContextManager::Instance().Push(std::make_shared<Context>()); }, true);
+      button, [] { QvGame::ContextManager::Instance().Push<Context>(); }, true);
 }
 
 // A bar and the "Text" child that spells it out. A threshold of 0 shows the bar full rather than

@@ -1,4 +1,4 @@
-#include "RateView.h"
+#include "views/RateView.h"
 
 #include "core/AudioManager.h"
 #include "core/ContextManager.h"

@@ -7,6 +7,7 @@
 #include "data/Utility.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/IfAlive.h"
 #include "platform/engine/Random.h"
 #include "services/RateManager.h"
 
@@ -59,7 +60,7 @@ void SettingView::InitOnce(const std::shared_ptr<QvGame::BaseContext>&) {
   WireSwitch(shakeBtnON.get(), shakeBtnOFF.get(), [](bool on) { AudioManager::Instance()->SetVibrateStatus(on); });
   WireSwitch(leftHandBtnON.get(), leftHandBtnOFF.get(), [](bool on) { AudioManager::Instance()->SetLeftHandStatus(on); });
   Utility::CommonSetButtonClick(rateBtn.get(), [] {
-    QvGame::ContextManager::Instance().Push(std::make_shared<QvGame::RateViewContext>());
+    QvGame::ContextManager::Instance().Push<QvGame::RateViewContext>();
   }, true);
   Utility::CommonSetButtonClick(privacyBtn.get(), [] { Utility::PrivacyPolicy(); }, true);
   Utility::CommonSetButtonClick(usageBtn.get(), [] { Utility::TermOfUse(); }, true);
@@ -69,15 +70,15 @@ void SettingView::InitOnce(const std::shared_ptr<QvGame::BaseContext>&) {
 }
 
 void SettingView::WireSwitch(platform::Button* on, platform::Button* off, std::function<void(bool)> set) {
-  platform::Ref<SettingView> self(this);
-  auto wire = [self, set](platform::Button* button, bool to) {
+  auto showSwitches = platform::IfAlive(this, [](SettingView& self) { self.ShowSwitches(); });
+  auto wire = [showSwitches, set](platform::Button* button, bool to) {
     if (!button) return;
     button->onClick.RemoveAllListeners();
-    button->onClick.AddListener([self, set, to] {
+    button->onClick.AddListener([showSwitches, set, to] {
       AudioManager* audio = AudioManager::Instance();
       if (!audio) return;
       set(to);
-      if (self) self->ShowSwitches();
+      showSwitches();
       audio->PlayTone(Utility::kButtonClickTone);
     });
   };

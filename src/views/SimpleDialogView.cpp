@@ -1,4 +1,4 @@
-#include "SimpleDialogView.h"
+#include "views/SimpleDialogView.h"
 
 #include "core/ContextManager.h"
 #include "core/contexts/SimpleDialogViewContext.h"
@@ -13,10 +13,10 @@ void SimpleDialogView::Fields(platform::FieldVisitor& v) {
   v.Field("messageText", messageText);
 }
 
-void SimpleDialogView::Awake() { instance = this; }
+void SimpleDialogView::Awake() { QvGame::QvGameFramework::openDialog = this; }
 
 void SimpleDialogView::OnDestroy() {
-  if (instance.get() == this) instance.Reset();
+  if (QvGame::QvGameFramework::openDialog.get() == this) QvGame::QvGameFramework::openDialog.Reset();
 }
 
 void SimpleDialogView::InitOnce(const std::shared_ptr<QvGame::BaseContext>& context) {

@@ -1,6 +1,7 @@
 #pragma once
 // A plain question with OK and cancel; while it is open the back key closes it.
 #include "core/BaseView.h"
+#include "core/QvGameFramework.h"
 #include "platform/engine/Ref.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
@@ -8,7 +9,9 @@
 class SimpleDialogView final : public QvGame::BaseView {
  public:
   // The open dialog, or null.
-  static SimpleDialogView* Instance() { return instance.get(); }
+  static SimpleDialogView* Instance() {
+    return static_cast<SimpleDialogView*>(QvGame::QvGameFramework::openDialog.get());
+  }
 
   platform::Ref<platform::Button> okBtn;
   platform::Ref<platform::Button> cancelBtn;
@@ -19,7 +22,4 @@ class SimpleDialogView final : public QvGame::BaseView {
   void InitOnce(const std::shared_ptr<QvGame::BaseContext>& context) override;
   void OnExit(const std::shared_ptr<QvGame::BaseContext>& context) override;
   void Fields(platform::FieldVisitor& v) override;
-
- private:
-  static inline platform::Ref<SimpleDialogView> instance;
 };

@@ -1,4 +1,4 @@
-#include "AutoScaler.h"
+#include "widgets/AutoScaler.h"
 
 #include "platform/engine/Application.h"
 #include "platform/engine/ComponentRegistry.h"

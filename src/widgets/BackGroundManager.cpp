@@ -1,4 +1,4 @@
-#include "BackGroundManager.h"
+#include "widgets/BackGroundManager.h"
 
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/FieldVisitor.h"

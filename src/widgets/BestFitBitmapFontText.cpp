@@ -1,4 +1,4 @@
-#include "BestFitBitmapFontText.h"
+#include "widgets/BestFitBitmapFontText.h"
 
 #include <algorithm>
 #include <cmath>

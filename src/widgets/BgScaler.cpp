@@ -1,4 +1,4 @@
-#include "BgScaler.h"
+#include "widgets/BgScaler.h"
 
 #include <algorithm>
 

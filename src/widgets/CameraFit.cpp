@@ -1,4 +1,4 @@
-#include "CameraFit.h"
+#include "widgets/CameraFit.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "CameraMove.h"
+#include "widgets/CameraMove.h"
 
 #include <algorithm>
 

@@ -8,7 +8,7 @@
 #include "platform/engine/Ref.h"
 #include "platform/engine/Transform.h"
 #include "platform/render/Camera.h"
-#include "platform/ui/EnumJson.h"
+#include "platform/engine/EnumJson.h"
 
 enum class CameraMode { None = 0, FollowTarget = 1, Shake = 2, Zoom = 3, TwoPlayerDuel = 4, ShootKnife = 5 };
 PEGDROP_ENUM_JSON(CameraMode, "None", "FollowTarget", "Shake", "Zoom", "TwoPlayerDuel", "ShootKnife")

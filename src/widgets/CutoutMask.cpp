@@ -1,4 +1,4 @@
-#include "CutoutMask.h"
+#include "widgets/CutoutMask.h"
 
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/FieldVisitor.h"

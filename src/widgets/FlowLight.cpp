@@ -1,4 +1,4 @@
-#include "FlowLight.h"
+#include "widgets/FlowLight.h"
 
 #include <map>
 #include <vector>
@@ -6,6 +6,7 @@
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/FieldVisitor.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/IfAlive.h"
 #include "platform/render/Texture.h"
 #include "platform/tween/Tween.h"
 #include "platform/ui/Image.h"
@@ -73,11 +74,9 @@ void FlowLight::Start() {
 
 platform::Coroutine FlowLight::Sweep() {
   co_await platform::WaitForSeconds(startDelay);
-  platform::Ref<FlowLight> self = this;
+  auto setOffset = platform::IfAlive(this, [](FlowLight& self, float x) { self.material_.SetFloat("_XOffset", x); });
   while (true) {
-    platform::Tween::Value(startOffset, endOffset, duration, [self](float x) {
-      if (self) self->material_.SetFloat("_XOffset", x);
-    }).SetTarget(*this);
+    platform::Tween::Value(startOffset, endOffset, duration, setOffset).SetTarget(*this);
     co_await platform::WaitForSeconds(duration + interval);
   }
 }

@@ -1,4 +1,4 @@
-#include "FlowLightMaterial.h"
+#include "widgets/FlowLightMaterial.h"
 
 float FlowLightMaterial::GetFloat(const std::string& name) const {
   auto it = floats_.find(name);

@@ -1,9 +1,10 @@
-#include "FlyText.h"
+#include "widgets/FlyText.h"
 
 #include "core/ResourceManager.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/FieldVisitor.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/IfAlive.h"
 #include "platform/tween/Tween.h"
 
 PEGDROP_REGISTER_COMPONENT(FlyText);
@@ -35,31 +36,23 @@ void FlyText::BackToPool() { QvGame::ResourceManager::Instance().ReturnObjectToP
 
 void FlyText::Show(const std::string& value, glm::vec3 worldPosition) {
   Place(value, worldPosition);
-  platform::Ref<FlyText> self = this;
-  platform::Tween::Value(1.0f, 0.0f, kShowSeconds, [self, worldPosition](float x) {
-    if (!self) return;
-    self->SetAlpha(x);
-    self->transform().set_position(worldPosition + glm::vec3(0, 1 - x, 0));
-  })
+  platform::Tween::Value(1.0f, 0.0f, kShowSeconds, platform::IfAlive(this, [worldPosition](FlyText& self, float x) {
+    self.SetAlpha(x);
+    self.transform().set_position(worldPosition + glm::vec3(0, 1 - x, 0));
+  }))
       .SetEase(platform::Ease::Linear)
       .SetTarget(*this)
-      .OnComplete([self] {
-        if (self) self->BackToPool();
-      });
+      .OnComplete(platform::IfAlive(this, [](FlyText& self) { self.BackToPool(); }));
 }
 
 void FlyText::Jump(const std::string& value, glm::vec3 worldPosition, float jumpShift) {
   Place(value, worldPosition);
-  platform::Ref<FlyText> self = this;
   platform::Tween::Jump(transform(), {worldPosition.x + jumpShift, worldPosition.y, 0}, 1, 1, kJumpSeconds);
-  platform::Tween::Value(1.0f, 0.0f, kJumpSeconds, [self](float x) {
-    if (self) self->SetAlpha(x);
-  })
+  platform::Tween::Value(1.0f, 0.0f, kJumpSeconds,
+                         platform::IfAlive(this, [](FlyText& self, float x) { self.SetAlpha(x); }))
       .SetEase(platform::Ease::Linear)
       .SetTarget(*this)
-      .OnComplete([self] {
-        if (self) self->BackToPool();
-      });
+      .OnComplete(platform::IfAlive(this, [](FlyText& self) { self.BackToPool(); }));
 }
 
 void FlyText::Fields(platform::FieldVisitor& v) {

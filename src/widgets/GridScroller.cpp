@@ -1,4 +1,4 @@
-#include "GridScroller.h"
+#include "widgets/GridScroller.h"
 
 #include <algorithm>
 #include <string>

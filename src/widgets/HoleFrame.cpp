@@ -1,4 +1,4 @@
-#include "HoleFrame.h"
+#include "widgets/HoleFrame.h"
 
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransformUtility.h"

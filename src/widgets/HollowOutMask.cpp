@@ -1,4 +1,4 @@
-#include "HollowOutMask.h"
+#include "widgets/HollowOutMask.h"
 
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/FieldVisitor.h"

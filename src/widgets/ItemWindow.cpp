@@ -1,4 +1,4 @@
-#include "ItemWindow.h"
+#include "widgets/ItemWindow.h"
 
 #include <algorithm>
 #include <cmath>

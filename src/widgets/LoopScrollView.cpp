@@ -1,4 +1,4 @@
-#include "LoopScrollView.h"
+#include "widgets/LoopScrollView.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "LoopScrollViewGroup.h"
+#include "widgets/LoopScrollViewGroup.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,6 +6,7 @@
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/FieldVisitor.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/IfAlive.h"
 #include "platform/engine/Log.h"
 #include "platform/tween/Tween.h"
 #include "platform/ui/Canvas.h"
@@ -113,16 +114,13 @@ void LoopScrollViewGroup::OnEndDrag(platform::PointerEventData&) {
   float target = -step * PageWidth();
   float distance = std::abs(target - content->anchoredPosition.x);
   state_ = State::Stop;
-  platform::Ref<LoopScrollViewGroup> self(this);
   platform::Tween::To<float>(*content, [c = content] { return c ? c->anchoredPosition.x : 0.0f; },
                              [c = content](float x) {
                                if (c) c->anchoredPosition.x = x;
                              },
                              target, slideSpeed > 0 ? distance / slideSpeed : 0.0f)
       .SetUpdate(true)
-      .OnComplete([self, step] {
-        if (self) self->Settle(step);
-      });
+      .OnComplete(platform::IfAlive(this, [step](LoopScrollViewGroup& self) { self.Settle(step); }));
 }
 
 void LoopScrollViewGroup::Settle(int step) {

@@ -1,4 +1,4 @@
-#include "LoopScrollViewInfinite.h"
+#include "widgets/LoopScrollViewInfinite.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "LoopScrollViewItem.h"
+#include "widgets/LoopScrollViewItem.h"
 
 #include "platform/engine/ComponentRegistry.h"
 

@@ -1,4 +1,4 @@
-#include "MovingObject.h"
+#include "widgets/MovingObject.h"
 
 #include "platform/render/Camera.h"
 

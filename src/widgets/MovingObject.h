@@ -6,7 +6,7 @@
 
 #include "platform/engine/FieldVisitor.h"
 #include "platform/engine/Transform.h"
-#include "platform/ui/EnumJson.h"
+#include "platform/engine/EnumJson.h"
 
 enum class Direction { None = 0, Up = 1, Down = 2, Left = 3, Right = 4 };
 PEGDROP_ENUM_JSON(Direction, "None", "Up", "Down", "Left", "Right")

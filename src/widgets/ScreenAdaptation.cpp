@@ -1,4 +1,4 @@
-#include "ScreenAdaptation.h"
+#include "widgets/ScreenAdaptation.h"
 
 #include "platform/engine/Application.h"
 #include "platform/engine/ComponentRegistry.h"

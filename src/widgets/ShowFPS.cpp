@@ -1,4 +1,4 @@
-#include "ShowFPS.h"
+#include "widgets/ShowFPS.h"
 
 #include <string>
 

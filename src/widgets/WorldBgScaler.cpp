@@ -1,4 +1,4 @@
-#include "WorldBgScaler.h"
+#include "widgets/WorldBgScaler.h"
 
 #include "platform/engine/Application.h"
 #include "platform/engine/ComponentRegistry.h"

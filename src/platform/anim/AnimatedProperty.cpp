@@ -1,4 +1,4 @@
-#include "AnimatedProperty.h"
+#include "platform/anim/AnimatedProperty.h"
 
 #include <map>
 

@@ -1,9 +1,9 @@
-#include "Animation.h"
+#include "platform/anim/Animation.h"
 
 #include <cmath>
 
-#include "AnimatedProperty.h"
-#include "AnimationSystem.h"
+#include "platform/anim/AnimatedProperty.h"
+#include "platform/anim/AnimationSystem.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/FieldVisitor.h"
 #include "platform/engine/GameObject.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "AnimationClip.h"
+#include "platform/anim/AnimationClip.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
 

@@ -1,4 +1,4 @@
-#include "AnimationClip.h"
+#include "platform/anim/AnimationClip.h"
 
 #include <algorithm>
 #include <map>

@@ -1,10 +1,10 @@
-#include "AnimationSystem.h"
+#include "platform/anim/AnimationSystem.h"
 
 #include <algorithm>
 #include <vector>
 
 #include "platform/engine/Component.h"
-#include "platform/tween/FrameHook.h"
+#include "platform/engine/FrameHook.h"
 
 namespace platform {
 

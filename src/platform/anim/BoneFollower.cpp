@@ -1,6 +1,6 @@
-#include "BoneFollower.h"
+#include "platform/anim/BoneFollower.h"
 
-#include "AnimationSystem.h"
+#include "platform/anim/AnimationSystem.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/FieldVisitor.h"
 #include "platform/engine/GameObject.h"

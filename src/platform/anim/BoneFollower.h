@@ -3,7 +3,7 @@
 // optionally, rotation. Disabled, it leaves the object where it is.
 #include <string>
 
-#include "SkeletonAnimation.h"
+#include "platform/anim/SkeletonAnimation.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
 

@@ -1,10 +1,10 @@
-#include "ParticleRenderer.h"
+#include "platform/anim/ParticleRenderer.h"
 
 #include <algorithm>
 #include <glm/gtc/matrix_transform.hpp>
 #include <vector>
 
-#include "ParticleSystem.h"
+#include "platform/anim/ParticleSystem.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ProjectSettings.h"
 #include "platform/render/Camera.h"
@@ -55,6 +55,12 @@ std::vector<ParticleSystem*> Visible(bool underCanvas) {
   });
   return out;
 }
+
+[[maybe_unused]] const bool registeredPasses =
+    Renderer::AddPass(DrawPass::World,
+                      [](Renderer& renderer, const Camera* camera) { ParticleRenderer::DrawWorld(renderer, *camera); }) &&
+    Renderer::AddPass(DrawPass::OverScreen,
+                      [](Renderer& renderer, const Camera*) { ParticleRenderer::DrawInterface(renderer); });
 
 }  // namespace
 

@@ -1,9 +1,9 @@
-#include "ParticleSystem.h"
+#include "platform/anim/ParticleSystem.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "AnimationSystem.h"
+#include "platform/anim/AnimationSystem.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/FieldVisitor.h"
 #include "platform/engine/GameObject.h"

@@ -1,10 +1,10 @@
-#include "SkeletonAnimation.h"
+#include "platform/anim/SkeletonAnimation.h"
 
 #include <cmath>
 #include <glm/gtc/quaternion.hpp>
 #include <limits>
 
-#include "AnimationSystem.h"
+#include "platform/anim/AnimationSystem.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/FieldVisitor.h"
 #include "platform/engine/GameObject.h"

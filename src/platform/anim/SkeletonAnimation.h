@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "SkeletonData.h"
+#include "platform/anim/SkeletonData.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
 

@@ -1,4 +1,4 @@
-#include "SkeletonData.h"
+#include "platform/anim/SkeletonData.h"
 
 #include <algorithm>
 #include <map>

@@ -1,4 +1,4 @@
-#include "AudioClip.h"
+#include "platform/audio/AudioClip.h"
 
 #include <SDL.h>
 

@@ -1,6 +1,6 @@
-#include "AudioOutput.h"
+#include "platform/audio/AudioOutput.h"
 
-#include "MixerAudioBackend.h"
+#include "platform/audio/MixerAudioBackend.h"
 #include "platform/engine/Log.h"
 
 namespace platform {

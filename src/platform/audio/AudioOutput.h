@@ -3,8 +3,8 @@
 // recorder for headless runs and tests (and whenever the device cannot be opened).
 #include <memory>
 
-#include "AudioBackend.h"
-#include "SilentAudioBackend.h"
+#include "platform/audio/AudioBackend.h"
+#include "platform/audio/SilentAudioBackend.h"
 
 namespace platform {
 

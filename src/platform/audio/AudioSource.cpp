@@ -1,8 +1,8 @@
-#include "AudioSource.h"
+#include "platform/audio/AudioSource.h"
 
 #include <algorithm>
 
-#include "AudioOutput.h"
+#include "platform/audio/AudioOutput.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/FieldVisitor.h"
 

@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "AudioClip.h"
+#include "platform/audio/AudioClip.h"
 #include "platform/engine/Component.h"
 
 namespace platform {

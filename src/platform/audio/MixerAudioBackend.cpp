@@ -1,4 +1,4 @@
-#include "MixerAudioBackend.h"
+#include "platform/audio/MixerAudioBackend.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "AudioClip.h"
+#include "platform/audio/AudioClip.h"
 #include "platform/engine/Log.h"
 
 namespace platform {

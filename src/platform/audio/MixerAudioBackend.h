@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "AudioBackend.h"
+#include "platform/audio/AudioBackend.h"
 
 struct Mix_Chunk;
 

@@ -1,8 +1,8 @@
-#include "SilentAudioBackend.h"
+#include "platform/audio/SilentAudioBackend.h"
 
 #include <algorithm>
 
-#include "AudioClip.h"
+#include "platform/audio/AudioClip.h"
 #include "platform/engine/Time.h"
 
 namespace platform {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "AudioBackend.h"
+#include "platform/audio/AudioBackend.h"
 
 namespace platform {
 

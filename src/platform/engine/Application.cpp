@@ -1,14 +1,14 @@
-#include "Application.h"
+#include "platform/engine/Application.h"
 
 #include <SDL.h>
 
 #include <vector>
 
-#include "Component.h"
-#include "FileNames.h"
-#include "Files.h"
-#include "Log.h"
-#include "Settings.h"
+#include "platform/engine/Component.h"
+#include "platform/engine/FileNames.h"
+#include "platform/engine/Files.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/Settings.h"
 
 namespace platform {
 

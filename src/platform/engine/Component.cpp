@@ -1,9 +1,9 @@
-#include "Component.h"
+#include "platform/engine/Component.h"
 
 #include <algorithm>
 
-#include "GameObject.h"
-#include "Log.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Log.h"
 
 namespace platform {
 

@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
-#include "Coroutine.h"
-#include "Object.h"
+#include "platform/engine/Coroutine.h"
+#include "platform/engine/Object.h"
 
 namespace platform {
 

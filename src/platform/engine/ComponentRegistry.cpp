@@ -1,8 +1,8 @@
-#include "ComponentRegistry.h"
+#include "platform/engine/ComponentRegistry.h"
 
 #include <map>
 
-#include "Log.h"
+#include "platform/engine/Log.h"
 
 namespace platform {
 namespace {

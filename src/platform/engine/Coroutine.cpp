@@ -1,6 +1,6 @@
-#include "Coroutine.h"
+#include "platform/engine/Coroutine.h"
 
-#include "Log.h"
+#include "platform/engine/Log.h"
 
 namespace platform {
 

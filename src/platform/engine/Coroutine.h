@@ -6,7 +6,7 @@
 #include <functional>
 #include <utility>
 
-#include "Time.h"
+#include "platform/engine/Time.h"
 
 namespace platform {
 

@@ -1,12 +1,12 @@
-#include "Engine.h"
+#include "platform/engine/Engine.h"
 
 #include <algorithm>
 #include <vector>
 
-#include "Component.h"
-#include "GameObject.h"
-#include "SceneManager.h"
-#include "Time.h"
+#include "platform/engine/Component.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/engine/Time.h"
 
 namespace platform {
 

@@ -6,7 +6,7 @@
 #include <map>
 #include <vector>
 
-#include "Clock.h"
+#include "platform/engine/Clock.h"
 
 namespace platform {
 

@@ -8,9 +8,9 @@
 #include <typeinfo>
 #include <vector>
 
-#include "JsonGlm.h"
-#include "JsonNumber.h"
-#include "Ref.h"
+#include "platform/engine/JsonGlm.h"
+#include "platform/engine/JsonNumber.h"
+#include "platform/engine/Ref.h"
 
 namespace platform {
 
@@ -88,7 +88,7 @@ class FieldVisitor {
 
 }  // namespace platform
 
-#include "GameObject.h"
+#include "platform/engine/GameObject.h"
 
 namespace platform {
 

@@ -1,4 +1,4 @@
-#include "FileNames.h"
+#include "platform/engine/FileNames.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "Files.h"
+#include "platform/engine/Files.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -12,9 +12,9 @@
 #include <set>
 #include <sstream>
 
-#include "Engine.h"
-#include "Log.h"
-#include "Time.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/Time.h"
 
 namespace platform::Files {
 namespace fs = std::filesystem;

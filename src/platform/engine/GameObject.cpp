@@ -1,11 +1,11 @@
-#include "GameObject.h"
+#include "platform/engine/GameObject.h"
 
 #include <algorithm>
 
-#include "RectTransform.h"
-#include "Ref.h"
-#include "Scene.h"
-#include "SceneManager.h"
+#include "platform/engine/RectTransform.h"
+#include "platform/engine/Ref.h"
+#include "platform/engine/Scene.h"
+#include "platform/engine/SceneManager.h"
 
 namespace platform {
 namespace {

@@ -6,8 +6,8 @@
 #include <type_traits>
 #include <vector>
 
-#include "Component.h"
-#include "Transform.h"
+#include "platform/engine/Component.h"
+#include "platform/engine/Transform.h"
 
 namespace platform {
 

@@ -4,7 +4,7 @@
 #include <glm/gtc/quaternion.hpp>
 #include <nlohmann/json.hpp>
 
-#include "JsonNumber.h"
+#include "platform/engine/JsonNumber.h"
 
 namespace glm {
 

@@ -1,4 +1,4 @@
-#include "JsonText.h"
+#include "platform/engine/JsonText.h"
 
 namespace platform::JsonText {
 

@@ -1,4 +1,4 @@
-#include "Log.h"
+#include "platform/engine/Log.h"
 
 #include <spdlog/cfg/env.h>
 #include <spdlog/sinks/stdout_color_sinks.h>

@@ -1,4 +1,4 @@
-#include "Object.h"
+#include "platform/engine/Object.h"
 
 namespace platform {
 namespace {

@@ -1,4 +1,4 @@
-#include "Prefab.h"
+#include "platform/engine/Prefab.h"
 
 #include <cxxabi.h>
 
@@ -6,15 +6,16 @@
 #include <map>
 #include <set>
 
-#include "ComponentRegistry.h"
-#include "FieldVisitor.h"
-#include "GameObject.h"
-#include "Log.h"
-#include "ProjectSettings.h"
-#include "RectTransform.h"
-#include "Resources.h"
-#include "Scene.h"
-#include "SceneManager.h"
+#include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/FieldVisitor.h"
+#include "platform/engine/JsonFields.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/ProjectSettings.h"
+#include "platform/engine/RectTransform.h"
+#include "platform/engine/Resources.h"
+#include "platform/engine/Scene.h"
+#include "platform/engine/SceneManager.h"
 
 namespace platform {
 namespace {
@@ -45,84 +46,47 @@ struct BuildContext {
   std::vector<std::string>& errors;
   std::vector<PendingRef> refs;
   int depth = 0;
-  void Error(const std::string& where, const std::string& what) { errors.push_back(source + ": " + where + ": " + what); }
+  // How messages name a place: the file, then the node path in it.
+  std::string At(const std::string& where) const { return source + ": " + where; }
+  void Error(const std::string& where, const std::string& what) { errors.push_back(At(where) + ": " + what); }
 };
 
-// Sets the fields a JSON object names and remembers the references for later.
-class ReadVisitor final : public FieldVisitor {
+// The field reader of a template: scene references are kept as paths from the template's root and
+// resolved once the whole tree stands.
+class TemplateFieldReader final : public JsonFieldReader {
  public:
-  ReadVisitor(const json& object, std::string where, BuildContext& ctx) : object_(object), where_(std::move(where)), ctx_(ctx) {}
+  TemplateFieldReader(const json& object, const std::string& where, BuildContext& ctx)
+      : JsonFieldReader(object, ctx.At(where), ctx.errors), ctx_(ctx), nodePath_(where) {}
 
-  void Value(const char* name, ValueSlot slot) override {
-    const json* value = Take(name);
-    if (!value) return;
-    try {
-      slot.set(*value);
-    } catch (const std::exception& e) {
-      ctx_.Error(where_, std::string("field \"") + name + "\" has a wrong value " + value->dump() + ": " + e.what());
-    }
-  }
   void Reference(const char* name, RefSlot slot) override {
-    const json* value = Take(name);
-    if (!value) return;
-    AddRef(name, std::move(slot), *value);
+    if (const json* value = Take(name)) AddRef(name, std::move(slot), *value);
   }
   void ReferenceList(const char* name, std::function<size_t()>, std::function<void(size_t)> resize,
                      std::function<RefSlot(size_t)> element) override {
     const json* value = Take(name);
     if (!value) return;
-    if (!value->is_array()) return ctx_.Error(where_, std::string("field \"") + name + "\" expects a list of paths");
+    if (!value->is_array()) return Error("field \"" + std::string(name) + "\" expects a list of paths");
     resize(value->size());
     for (size_t i = 0; i < value->size(); ++i) AddRef(name + ("[" + std::to_string(i) + "]"), element(i), (*value)[i]);
   }
-  void Nested(const char* name, std::function<void(FieldVisitor&)> visit) override {
-    const json* value = Take(name);
-    if (!value) return;
-    if (!value->is_object()) return ctx_.Error(where_, std::string("field \"") + name + "\" expects an object");
-    ReadVisitor inner(*value, where_ + "." + name, ctx_);
-    visit(inner);
-    inner.ReportUnknown({});
-  }
-  void NestedList(const char* name, std::function<size_t()>, std::function<void(size_t)> resize,
-                  std::function<void(size_t, FieldVisitor&)> visit) override {
-    const json* value = Take(name);
-    if (!value) return;
-    if (!value->is_array()) return ctx_.Error(where_, std::string("field \"") + name + "\" expects a list");
-    resize(value->size());
-    for (size_t i = 0; i < value->size(); ++i) {
-      if (!(*value)[i].is_object()) {
-        ctx_.Error(where_, std::string("field \"") + name + "\" element " + std::to_string(i) + " is not an object");
-        continue;
-      }
-      ReadVisitor inner((*value)[i], where_ + "." + name + "[" + std::to_string(i) + "]", ctx_);
-      visit(i, inner);
-      inner.ReportUnknown({});
-    }
-  }
 
-  void ReportUnknown(const std::set<std::string>& allowed) {
-    for (auto& [key, value] : object_.items())
-      if (!seen_.contains(key) && !allowed.contains(key)) ctx_.Error(where_, "unknown field \"" + key + "\"");
+ protected:
+  void ReadInner(const json& object, const std::string& place, const std::function<void(FieldVisitor&)>& visit) override {
+    TemplateFieldReader inner(object, nodePath_ + place, ctx_);
+    visit(inner);
   }
 
  private:
-  const json* Take(const std::string& name) {
-    seen_.insert(name);
-    auto it = object_.find(name);
-    return it == object_.end() ? nullptr : &*it;
-  }
   void AddRef(const std::string& name, RefSlot slot, const json& value) {
     if (value.is_null()) return;
-    if (!value.is_string()) return ctx_.Error(where_, "field \"" + name + "\" expects a path");
+    if (!value.is_string()) return Error("field \"" + name + "\" expects a path");
     std::string path = value.get<std::string>();
     if (path.empty()) return;
-    ctx_.refs.push_back({std::move(slot), std::move(path), where_ + "." + name});
+    ctx_.refs.push_back({std::move(slot), std::move(path), nodePath_ + "." + name});
   }
 
-  const json& object_;
-  std::string where_;
   BuildContext& ctx_;
-  std::set<std::string> seen_;
+  std::string nodePath_;
 };
 
 // Paths are relative to the template's root; "." is the root itself.
@@ -173,9 +137,8 @@ void ApplyNode(GameObject& go, const json& node, const std::string& where, Build
     } else if (!node[transformKey].is_object()) {
       ctx.Error(where, std::string("\"") + transformKey + "\" is not an object");
     } else {
-      ReadVisitor reader(node[transformKey], where + "." + transformKey, ctx);
+      TemplateFieldReader reader(node[transformKey], where + "." + transformKey, ctx);
       go.transform().Fields(reader);
-      reader.ReportUnknown({});
     }
   }
   if (node.contains("components")) {
@@ -197,9 +160,12 @@ void ApplyNode(GameObject& go, const json& node, const std::string& where, Build
           continue;
         }
         Behaviour* added = go.Attach(std::move(component));
-        ReadVisitor reader(entry, at + " (" + type + ")", ctx);
-        added->Fields(reader);
-        reader.ReportUnknown({"type", "enabled"});
+        {
+          TemplateFieldReader reader(entry, at + " (" + type + ")", ctx);
+          reader.Skip("type");
+          reader.Skip("enabled");
+          added->Fields(reader);
+        }
         if (entry.contains("enabled")) {
           if (entry["enabled"].is_boolean()) added->set_enabled(entry["enabled"].get<bool>());
           else ctx.Error(at, "\"enabled\" is not true or false: " + entry["enabled"].dump());

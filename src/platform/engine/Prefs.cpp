@@ -1,13 +1,13 @@
-#include "Prefs.h"
+#include "platform/engine/Prefs.h"
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
 
-#include "Files.h"
-#include "JsonNumber.h"
-#include "JsonText.h"
-#include "Log.h"
+#include "platform/engine/Files.h"
+#include "platform/engine/JsonNumber.h"
+#include "platform/engine/JsonText.h"
+#include "platform/engine/Log.h"
 
 namespace platform {
 namespace {

@@ -1,9 +1,9 @@
-#include "ProjectSettings.h"
+#include "platform/engine/ProjectSettings.h"
 
 #include <algorithm>
 
-#include "Log.h"
-#include "Resources.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/Resources.h"
 
 namespace platform {
 

@@ -1,4 +1,4 @@
-#include "Random.h"
+#include "platform/engine/Random.h"
 
 namespace platform::Random {
 

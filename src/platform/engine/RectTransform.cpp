@@ -1,6 +1,6 @@
-#include "RectTransform.h"
+#include "platform/engine/RectTransform.h"
 
-#include "FieldVisitor.h"
+#include "platform/engine/FieldVisitor.h"
 
 namespace platform {
 

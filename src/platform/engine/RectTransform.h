@@ -1,6 +1,6 @@
 #pragma once
 // A transform for interface elements: a rectangle placed by anchors in its parent's rectangle.
-#include "Transform.h"
+#include "platform/engine/Transform.h"
 
 namespace platform {
 

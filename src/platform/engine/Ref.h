@@ -4,7 +4,7 @@
 #include <memory>
 #include <type_traits>
 
-#include "Object.h"
+#include "platform/engine/Object.h"
 
 namespace platform {
 

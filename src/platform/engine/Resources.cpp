@@ -1,10 +1,10 @@
-#include "Resources.h"
+#include "platform/engine/Resources.h"
 
 #include <set>
 
-#include "Files.h"
-#include "JsonText.h"
-#include "Log.h"
+#include "platform/engine/Files.h"
+#include "platform/engine/JsonText.h"
+#include "platform/engine/Log.h"
 
 namespace platform {
 namespace fs = std::filesystem;

@@ -1,8 +1,8 @@
-#include "Scene.h"
+#include "platform/engine/Scene.h"
 
 #include <algorithm>
 
-#include "GameObject.h"
+#include "platform/engine/GameObject.h"
 
 namespace platform {
 

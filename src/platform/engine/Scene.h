@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "GameObject.h"
+#include "platform/engine/GameObject.h"
 
 namespace platform {
 

@@ -1,8 +1,8 @@
-#include "SceneManager.h"
+#include "platform/engine/SceneManager.h"
 
-#include "GameObject.h"
-#include "Log.h"
-#include "Prefab.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/Prefab.h"
 
 namespace platform {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "Scene.h"
+#include "platform/engine/Scene.h"
 
 namespace platform {
 

@@ -1,10 +1,10 @@
-#include "Settings.h"
+#include "platform/engine/Settings.h"
 
 #include <limits>
 
-#include "Files.h"
-#include "JsonText.h"
-#include "Log.h"
+#include "platform/engine/Files.h"
+#include "platform/engine/JsonText.h"
+#include "platform/engine/Log.h"
 
 namespace platform {
 

@@ -1,4 +1,4 @@
-#include "StateDump.h"
+#include "platform/engine/StateDump.h"
 
 #include <vector>
 

@@ -1,11 +1,11 @@
-#include "Transform.h"
+#include "platform/engine/Transform.h"
 
 #include <algorithm>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtx/matrix_decompose.hpp>
 
-#include "FieldVisitor.h"
-#include "GameObject.h"
+#include "platform/engine/FieldVisitor.h"
+#include "platform/engine/GameObject.h"
 
 namespace platform {
 

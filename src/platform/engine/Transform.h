@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "Component.h"
+#include "platform/engine/Component.h"
 
 namespace platform {
 

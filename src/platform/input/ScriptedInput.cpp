@@ -1,13 +1,13 @@
-#include "ScriptedInput.h"
+#include "platform/input/ScriptedInput.h"
 
 #include <sstream>
 
 #include <fmt/format.h>
 
-#include "../engine/Application.h"
-#include "../engine/Files.h"
-#include "../engine/Log.h"
-#include "../engine/Time.h"
+#include "platform/engine/Application.h"
+#include "platform/engine/Files.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/Time.h"
 
 namespace platform {
 namespace {

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "Input.h"
+#include "platform/input/Input.h"
 
 namespace platform {
 

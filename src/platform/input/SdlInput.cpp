@@ -1,6 +1,6 @@
-#include "SdlInput.h"
+#include "platform/input/SdlInput.h"
 
-#include "../engine/Application.h"
+#include "platform/engine/Application.h"
 
 namespace platform {
 

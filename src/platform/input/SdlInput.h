@@ -6,7 +6,7 @@
 #include <functional>
 #include <vector>
 
-#include "Input.h"
+#include "platform/input/Input.h"
 
 namespace platform {
 

@@ -1,4 +1,4 @@
-#include "HttpClient.h"
+#include "platform/net/HttpClient.h"
 
 #include <curl/curl.h>
 

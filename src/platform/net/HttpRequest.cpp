@@ -1,4 +1,4 @@
-#include "HttpRequest.h"
+#include "platform/net/HttpRequest.h"
 
 #include <curl/curl.h>
 

@@ -1,6 +1,6 @@
-#include "BoxCollider2D.h"
+#include "platform/physics/BoxCollider2D.h"
 
-#include "PolygonGeometry.h"
+#include "platform/physics/PolygonGeometry.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/FieldVisitor.h"
 #include "platform/engine/Log.h"

@@ -1,6 +1,6 @@
 #pragma once
 // A rectangle of the given size centred on the offset; it takes the transform's rotation and scale.
-#include "Collider2D.h"
+#include "platform/physics/Collider2D.h"
 
 namespace platform {
 

@@ -1,4 +1,4 @@
-#include "CircleCollider2D.h"
+#include "platform/physics/CircleCollider2D.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #pragma once
 // A circle; under a non-uniform scale its radius follows the larger of the x and y scales.
-#include "Collider2D.h"
+#include "platform/physics/Collider2D.h"
 
 namespace platform {
 

@@ -1,9 +1,9 @@
-#include "Collider2D.h"
+#include "platform/physics/Collider2D.h"
 
 #include <cassert>
 
-#include "Physics2D.h"
-#include "Rigidbody2D.h"
+#include "platform/physics/Physics2D.h"
+#include "platform/physics/Rigidbody2D.h"
 #include "platform/engine/FieldVisitor.h"
 #include "platform/engine/GameObject.h"
 

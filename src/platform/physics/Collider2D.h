@@ -12,8 +12,8 @@
 
 #include <glm/glm.hpp>
 
-#include "PhysicsMaterial2D.h"
-#include "Pose2D.h"
+#include "platform/physics/PhysicsMaterial2D.h"
+#include "platform/physics/Pose2D.h"
 #include "platform/engine/Component.h"
 
 namespace platform {

@@ -1,6 +1,6 @@
-#include "Collision2D.h"
+#include "platform/physics/Collision2D.h"
 
-#include "Collider2D.h"
+#include "platform/physics/Collider2D.h"
 #include "platform/engine/GameObject.h"
 
 namespace platform {

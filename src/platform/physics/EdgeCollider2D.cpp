@@ -1,22 +1,11 @@
-#include "EdgeCollider2D.h"
+#include "platform/physics/EdgeCollider2D.h"
 
 #include "platform/engine/ComponentRegistry.h"
-#include "platform/engine/FieldVisitor.h"
 #include "platform/engine/Log.h"
 
 namespace platform {
 
 PEGDROP_REGISTER_COMPONENT(EdgeCollider2D);
-
-void EdgeCollider2D::set_points(std::vector<glm::vec2> value) {
-  points_ = std::move(value);
-  MarkShapeDirty();
-}
-
-void EdgeCollider2D::Fields(FieldVisitor& v) {
-  Collider2D::Fields(v);
-  v.Field("points", points_);
-}
 
 void EdgeCollider2D::CreateShapes(const glm::mat3& toBody) {
   if (points_.size() < 2) {

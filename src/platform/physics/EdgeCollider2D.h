@@ -1,23 +1,12 @@
 #pragma once
 // An open line through points in the object's local plane (offset added), solid from both sides.
-#include <vector>
-
-#include "Collider2D.h"
+#include "platform/physics/PointsCollider2D.h"
 
 namespace platform {
 
-class EdgeCollider2D final : public Collider2D {
- public:
-  const std::vector<glm::vec2>& points() const { return points_; }
-  void set_points(std::vector<glm::vec2> value);
-
-  void Fields(FieldVisitor& v) override;
-
+class EdgeCollider2D final : public PointsCollider2D {
  protected:
   void CreateShapes(const glm::mat3& toBody) override;
-
- private:
-  std::vector<glm::vec2> points_;
 };
 
 }  // namespace platform

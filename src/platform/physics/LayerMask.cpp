@@ -1,4 +1,4 @@
-#include "LayerMask.h"
+#include "platform/physics/LayerMask.h"
 
 #include "platform/engine/Log.h"
 #include "platform/engine/ProjectSettings.h"

@@ -1,11 +1,11 @@
-#include "Physics2D.h"
+#include "platform/physics/Physics2D.h"
 
 #include <algorithm>
 #include <cassert>
 #include <cmath>
 
-#include "Collider2D.h"
-#include "Rigidbody2D.h"
+#include "platform/physics/Collider2D.h"
+#include "platform/physics/Rigidbody2D.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"

@@ -11,8 +11,8 @@
 
 #include <glm/glm.hpp>
 
-#include "LayerMask.h"
-#include "PhysicsEvents.h"
+#include "platform/physics/LayerMask.h"
+#include "platform/physics/PhysicsEvents.h"
 
 namespace platform {
 

@@ -1,7 +1,7 @@
-#include "PhysicsEvents.h"
+#include "platform/physics/PhysicsEvents.h"
 
-#include "Collider2D.h"
-#include "Rigidbody2D.h"
+#include "platform/physics/Collider2D.h"
+#include "platform/physics/Rigidbody2D.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ProjectSettings.h"
 

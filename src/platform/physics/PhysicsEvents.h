@@ -13,8 +13,8 @@
 
 #include <glm/glm.hpp>
 
-#include "Collision2D.h"
-#include "Pose2D.h"
+#include "platform/physics/Collision2D.h"
+#include "platform/physics/Pose2D.h"
 #include "platform/engine/Ref.h"
 
 namespace platform {

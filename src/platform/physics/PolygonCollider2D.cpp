@@ -1,11 +1,10 @@
-#include "PolygonCollider2D.h"
+#include "platform/physics/PolygonCollider2D.h"
 
 #include <cmath>
 #include <functional>
 
-#include "PolygonGeometry.h"
+#include "platform/physics/PolygonGeometry.h"
 #include "platform/engine/ComponentRegistry.h"
-#include "platform/engine/FieldVisitor.h"
 #include "platform/engine/Log.h"
 
 namespace platform {
@@ -24,16 +23,6 @@ void AddPolygon(const std::vector<glm::vec2>& corners, const std::function<void(
 }
 
 }  // namespace
-
-void PolygonCollider2D::set_points(std::vector<glm::vec2> value) {
-  points_ = std::move(value);
-  MarkShapeDirty();
-}
-
-void PolygonCollider2D::Fields(FieldVisitor& v) {
-  Collider2D::Fields(v);
-  v.Field("points", points_);
-}
 
 void PolygonCollider2D::CreateShapes(const glm::mat3& toBody) {
   if (points_.size() < 3 || std::abs(PolygonGeometry::SignedArea(points_)) <= 0.0f) {

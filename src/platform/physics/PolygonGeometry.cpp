@@ -1,4 +1,4 @@
-#include "PolygonGeometry.h"
+#include "platform/physics/PolygonGeometry.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "Pose2D.h"
+#include "platform/physics/Pose2D.h"
 
 #include <cmath>
 #include <glm/gtc/constants.hpp>

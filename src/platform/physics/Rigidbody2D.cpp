@@ -1,12 +1,12 @@
-#include "Rigidbody2D.h"
+#include "platform/physics/Rigidbody2D.h"
 
 #include <algorithm>
 #include <cmath>
 #include <glm/gtc/constants.hpp>
 #include <glm/gtc/quaternion.hpp>
 
-#include "Collider2D.h"
-#include "Physics2D.h"
+#include "platform/physics/Collider2D.h"
+#include "platform/physics/Physics2D.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/FieldVisitor.h"
 #include "platform/engine/GameObject.h"
@@ -16,23 +16,6 @@ namespace platform {
 PEGDROP_REGISTER_COMPONENT(Rigidbody2D);
 
 namespace {
-
-// Templates name enum values by their C++ names; anything else is rejected with the known names.
-template <class E, size_t N>
-void EnumFromJson(const nlohmann::json& j, E& value, const char* (&names)[N], const char* what) {
-  std::string text = j.is_string() ? j.get<std::string>() : j.dump();
-  for (size_t i = 0; i < N; ++i)
-    if (text == names[i]) {
-      value = static_cast<E>(i);
-      return;
-    }
-  std::string known;
-  for (const char* name : names) known += std::string(known.empty() ? "" : ", ") + name;
-  throw std::invalid_argument(std::string(what) + " \"" + text + "\" is not one of " + known);
-}
-
-const char* kBodyTypeNames[] = {"Dynamic", "Kinematic", "Static"};
-const char* kSleepModeNames[] = {"NeverSleep", "StartAwake", "StartAsleep"};
 
 b2BodyType BodyTypeToB2(RigidbodyType2D type) {
   switch (type) {
@@ -51,13 +34,6 @@ constexpr float kLongestDrive = 1.0f;
 constexpr float kWidestDriveTurn = glm::quarter_pi<float>();
 
 }  // namespace
-
-void to_json(nlohmann::json& j, RigidbodyType2D value) { j = kBodyTypeNames[static_cast<size_t>(value)]; }
-void from_json(const nlohmann::json& j, RigidbodyType2D& value) { EnumFromJson(j, value, kBodyTypeNames, "body type"); }
-void to_json(nlohmann::json& j, RigidbodySleepMode2D value) { j = kSleepModeNames[static_cast<size_t>(value)]; }
-void from_json(const nlohmann::json& j, RigidbodySleepMode2D& value) {
-  EnumFromJson(j, value, kSleepModeNames, "sleep mode");
-}
 
 Rigidbody2D::~Rigidbody2D() { ReleaseBody(); }
 

@@ -15,8 +15,9 @@
 #include <glm/glm.hpp>
 #include <nlohmann/json.hpp>
 
-#include "Pose2D.h"
+#include "platform/physics/Pose2D.h"
 #include "platform/engine/Component.h"
+#include "platform/engine/EnumJson.h"
 
 namespace platform {
 
@@ -26,11 +27,8 @@ enum class RigidbodyType2D { Dynamic = 0, Kinematic = 1, Static = 2 };
 enum class RigidbodySleepMode2D { NeverSleep = 0, StartAwake = 1, StartAsleep = 2 };
 enum class ForceMode2D { Force = 0, Impulse = 1 };
 
-// Templates name them: "Dynamic", "Kinematic", "Static"; "NeverSleep", "StartAwake", "StartAsleep".
-void to_json(nlohmann::json& j, RigidbodyType2D value);
-void from_json(const nlohmann::json& j, RigidbodyType2D& value);
-void to_json(nlohmann::json& j, RigidbodySleepMode2D value);
-void from_json(const nlohmann::json& j, RigidbodySleepMode2D& value);
+PEGDROP_ENUM_JSON(RigidbodyType2D, "Dynamic", "Kinematic", "Static")
+PEGDROP_ENUM_JSON(RigidbodySleepMode2D, "NeverSleep", "StartAwake", "StartAsleep")
 
 class Rigidbody2D final : public Behaviour {
  public:

@@ -1,4 +1,4 @@
-#include "Camera.h"
+#include "platform/render/Camera.h"
 
 #include <algorithm>
 #include <glm/gtc/matrix_transform.hpp>

@@ -1,13 +1,12 @@
-#include "Renderer.h"
+#include "platform/render/Renderer.h"
 
 #include <SDL_image.h>
 
 #include <algorithm>
 #include <cmath>
 
-#include "Camera.h"
-#include "SpriteRenderer.h"
-#include "platform/anim/ParticleRenderer.h"
+#include "platform/render/Camera.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/engine/Log.h"
 
 namespace platform {
@@ -15,16 +14,18 @@ namespace {
 Renderer* current = nullptr;
 uint64_t lastGeneration = 0;
 
-std::vector<std::function<void(Renderer&)>>& ScreenPasses() {
-  static std::vector<std::function<void(Renderer&)>> passes;
-  return passes;
+using Pass = std::function<void(Renderer&, const Camera*)>;
+
+std::vector<Pass>& Passes(DrawPass where) {
+  static std::vector<Pass> passes[3];
+  return passes[static_cast<int>(where)];
 }
 }  // namespace
 
 Renderer* Renderer::Current() { return current; }
 
-bool Renderer::AddScreenPass(std::function<void(Renderer&)> pass) {
-  ScreenPasses().push_back(std::move(pass));
+bool Renderer::AddPass(DrawPass where, Pass pass) {
+  Passes(where).push_back(std::move(pass));
   return true;
 }
 
@@ -100,10 +101,12 @@ void Renderer::RenderFrame() {
   SDL_SetRenderDrawColor(renderer_, background.r, background.g, background.b, 255);
   SDL_RenderSetClipRect(renderer_, nullptr);
   SDL_RenderClear(renderer_);
-  if (camera) SpriteRenderer::DrawAll(*this, *camera);
-  if (camera) ParticleRenderer::DrawWorld(*this, *camera);
-  for (auto& pass : ScreenPasses()) pass(*this);
-  ParticleRenderer::DrawInterface(*this);
+  if (camera) {
+    SpriteRenderer::DrawAll(*this, *camera);
+    for (auto& pass : Passes(DrawPass::World)) pass(*this, camera);
+  }
+  for (auto& pass : Passes(DrawPass::Screen)) pass(*this, camera);
+  for (auto& pass : Passes(DrawPass::OverScreen)) pass(*this, camera);
   Flush();
   SetClip(nullptr);
   if (pendingScreenshot_) {

@@ -1,8 +1,8 @@
 #pragma once
 // Draws the frame: the SDL window (letterboxed to the screen size) or an offscreen software
 // surface for headless runs. World sprites are drawn through the main camera first, then the
-// screen passes (the canvases). Quads are batched by texture and clip rectangle; positions are
-// target pixels with the origin at the top left.
+// passes of the folders above (particles, the canvases) in the order of DrawPass. Quads are
+// batched by texture and clip rectangle; positions are target pixels with the origin at the top left.
 #include <SDL.h>
 
 #include <filesystem>
@@ -13,9 +13,18 @@
 #include <string>
 #include <vector>
 
-#include "Texture.h"
+#include "platform/render/Texture.h"
 
 namespace platform {
+
+class Camera;
+
+// Where a pass draws in the frame, in drawing order.
+enum class DrawPass {
+  World,      // through the main camera, after the world sprites; skipped without a main camera
+  Screen,     // the interface
+  OverScreen  // on top of the interface
+};
 
 class Renderer {
  public:
@@ -30,8 +39,8 @@ class Renderer {
 
   // The renderer drawing this process's frames (the last one made), or null.
   static Renderer* Current();
-  // Parts of the frame drawn after the world, in the order added (the interface registers here).
-  static bool AddScreenPass(std::function<void(Renderer&)> pass);
+  // Parts of the frame drawn by the folders above this one; passes of one kind draw in the order added.
+  static bool AddPass(DrawPass where, std::function<void(Renderer&, const Camera*)> pass);
 
   int width() const { return width_; }
   int height() const { return height_; }

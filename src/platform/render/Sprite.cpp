@@ -1,9 +1,9 @@
-#include "Sprite.h"
+#include "platform/render/Sprite.h"
 
 #include <map>
 #include <optional>
 
-#include "TextureCache.h"
+#include "platform/render/TextureCache.h"
 #include "platform/engine/JsonGlm.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Resources.h"

@@ -12,7 +12,7 @@
 #include <string>
 #include <string_view>
 
-#include "Texture.h"
+#include "platform/render/Texture.h"
 #include "platform/engine/RectTransform.h"
 
 namespace platform {

@@ -1,12 +1,12 @@
-#include "SpriteRenderer.h"
+#include "platform/render/SpriteRenderer.h"
 
 #include <algorithm>
 #include <glm/gtc/matrix_transform.hpp>
 #include <set>
 #include <vector>
 
-#include "Camera.h"
-#include "Renderer.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Renderer.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/FieldVisitor.h"
 #include "platform/engine/GameObject.h"

@@ -4,7 +4,7 @@
 #include <glm/glm.hpp>
 #include <string>
 
-#include "Sprite.h"
+#include "platform/render/Sprite.h"
 #include "platform/engine/Component.h"
 
 namespace platform {

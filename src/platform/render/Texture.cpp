@@ -1,4 +1,4 @@
-#include "Texture.h"
+#include "platform/render/Texture.h"
 
 #include <SDL_image.h>
 
@@ -7,7 +7,7 @@
 #include <climits>
 #include <fstream>
 
-#include "Renderer.h"
+#include "platform/render/Renderer.h"
 #include "platform/engine/Log.h"
 
 namespace platform {

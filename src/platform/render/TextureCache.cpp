@@ -1,4 +1,4 @@
-#include "TextureCache.h"
+#include "platform/render/TextureCache.h"
 
 #include <map>
 #include <set>

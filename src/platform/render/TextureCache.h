@@ -5,7 +5,7 @@
 #include <memory>
 #include <string_view>
 
-#include "Texture.h"
+#include "platform/render/Texture.h"
 
 namespace platform {
 

@@ -1,4 +1,4 @@
-#include "AdNetwork.h"
+#include "platform/sdk/AdNetwork.h"
 
 #include "platform/sdk/TestAdNetwork.h"
 

@@ -1,4 +1,4 @@
-#include "Analytics.h"
+#include "platform/sdk/Analytics.h"
 
 #include "platform/engine/Application.h"
 #include "platform/engine/Clock.h"

@@ -1,4 +1,4 @@
-#include "Attribution.h"
+#include "platform/sdk/Attribution.h"
 
 #include "platform/engine/Log.h"
 #include "platform/engine/Settings.h"

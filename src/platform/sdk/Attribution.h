@@ -9,7 +9,7 @@
 #include <string>
 
 #include "platform/net/HttpRequest.h"
-#include "platform/tween/FrameHook.h"
+#include "platform/engine/FrameHook.h"
 
 namespace platform {
 

@@ -1,4 +1,4 @@
-#include "GameService.h"
+#include "platform/sdk/GameService.h"
 
 namespace platform {
 namespace {

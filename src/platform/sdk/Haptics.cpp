@@ -1,4 +1,4 @@
-#include "Haptics.h"
+#include "platform/sdk/Haptics.h"
 
 #include <spdlog/spdlog.h>
 

@@ -1,4 +1,4 @@
-#include "LibnotifyDisplay.h"
+#include "platform/sdk/LibnotifyDisplay.h"
 
 #include <gio/gio.h>
 #include <libnotify/notify.h>

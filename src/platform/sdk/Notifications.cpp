@@ -1,4 +1,4 @@
-#include "Notifications.h"
+#include "platform/sdk/Notifications.h"
 
 #include <SDL.h>
 

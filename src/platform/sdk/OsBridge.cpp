@@ -1,4 +1,4 @@
-#include "OsBridge.h"
+#include "platform/sdk/OsBridge.h"
 
 #include <algorithm>
 #include <cctype>

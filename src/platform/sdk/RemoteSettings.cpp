@@ -1,4 +1,4 @@
-#include "RemoteSettings.h"
+#include "platform/sdk/RemoteSettings.h"
 
 #include "platform/engine/Application.h"
 #include "platform/engine/Files.h"

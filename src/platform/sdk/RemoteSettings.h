@@ -8,7 +8,7 @@
 #include <string>
 
 #include "platform/net/HttpRequest.h"
-#include "platform/tween/FrameHook.h"
+#include "platform/engine/FrameHook.h"
 #include "platform/ui/UiEvent.h"
 
 namespace platform {

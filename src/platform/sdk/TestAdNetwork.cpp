@@ -1,4 +1,4 @@
-#include "TestAdNetwork.h"
+#include "platform/sdk/TestAdNetwork.h"
 
 #include "platform/engine/Log.h"
 #include "platform/engine/Prefab.h"

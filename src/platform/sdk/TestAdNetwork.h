@@ -13,7 +13,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ref.h"
 #include "platform/sdk/AdNetwork.h"
-#include "platform/tween/FrameHook.h"
+#include "platform/engine/FrameHook.h"
 
 namespace platform {
 

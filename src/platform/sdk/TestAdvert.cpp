@@ -1,4 +1,4 @@
-#include "TestAdvert.h"
+#include "platform/sdk/TestAdvert.h"
 
 #include <algorithm>
 #include <array>

@@ -1,4 +1,4 @@
-#include "Ease.h"
+#include "platform/tween/Ease.h"
 
 #include <tweeny/easing.h>
 

@@ -1,9 +1,9 @@
-#include "JumpTween.h"
+#include "platform/tween/JumpTween.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "ValueTween.h"
+#include "platform/tween/ValueTween.h"
 #include "platform/engine/Transform.h"
 
 namespace platform {

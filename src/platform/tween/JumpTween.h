@@ -2,7 +2,7 @@
 // A move to a world position in hops: the straight line plus a parabola of the jump height per hop.
 #include <glm/glm.hpp>
 
-#include "TweenCore.h"
+#include "platform/tween/TweenCore.h"
 
 namespace platform {
 

@@ -1,4 +1,4 @@
-#include "PathTween.h"
+#include "platform/tween/PathTween.h"
 
 #include <algorithm>
 

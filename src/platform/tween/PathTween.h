@@ -3,7 +3,7 @@
 #include <glm/glm.hpp>
 #include <vector>
 
-#include "TweenCore.h"
+#include "platform/tween/TweenCore.h"
 
 namespace platform {
 

@@ -1,4 +1,4 @@
-#include "PunchTween.h"
+#include "platform/tween/PunchTween.h"
 
 #include <algorithm>
 #include <cmath>

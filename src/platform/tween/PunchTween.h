@@ -4,7 +4,7 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
-#include "TweenCore.h"
+#include "platform/tween/TweenCore.h"
 
 namespace platform {
 

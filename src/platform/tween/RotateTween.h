@@ -2,7 +2,7 @@
 // Euler angles in degrees: the short way round, or as given (beyond 360 degrees).
 #include <glm/glm.hpp>
 
-#include "ValueTween.h"
+#include "platform/tween/ValueTween.h"
 
 namespace platform {
 

@@ -1,6 +1,6 @@
-#include "Sequence.h"
+#include "platform/tween/Sequence.h"
 
-#include "SequenceCore.h"
+#include "platform/tween/SequenceCore.h"
 #include "platform/engine/Log.h"
 
 namespace platform {

@@ -7,7 +7,7 @@
 // The sequence's own curve (Linear by default) eases the whole timeline.
 #include <functional>
 
-#include "Tween.h"
+#include "platform/tween/Tween.h"
 
 namespace platform {
 

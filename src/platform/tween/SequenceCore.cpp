@@ -1,4 +1,4 @@
-#include "SequenceCore.h"
+#include "platform/tween/SequenceCore.h"
 
 #include <algorithm>
 #include <cmath>

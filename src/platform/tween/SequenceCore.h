@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "TweenCore.h"
+#include "platform/tween/TweenCore.h"
 
 namespace platform {
 

@@ -1,8 +1,8 @@
-#include "Tween.h"
+#include "platform/tween/Tween.h"
 
-#include "JumpTween.h"
-#include "PathTween.h"
-#include "PunchTween.h"
+#include "platform/tween/JumpTween.h"
+#include "platform/tween/PathTween.h"
+#include "platform/tween/PunchTween.h"
 #include "platform/engine/RectTransform.h"
 #include "platform/engine/Transform.h"
 #include "platform/render/SpriteRenderer.h"

@@ -9,10 +9,10 @@
 #include <memory>
 #include <vector>
 
-#include "RotateTween.h"
-#include "TweenHandle.h"
-#include "Tweens.h"
-#include "ValueTween.h"
+#include "platform/tween/RotateTween.h"
+#include "platform/tween/TweenHandle.h"
+#include "platform/tween/Tweens.h"
+#include "platform/tween/ValueTween.h"
 
 namespace platform {
 

@@ -1,4 +1,4 @@
-#include "TweenCore.h"
+#include "platform/tween/TweenCore.h"
 
 #include <algorithm>
 #include <cmath>

@@ -5,7 +5,7 @@
 #include <functional>
 #include <vector>
 
-#include "Ease.h"
+#include "platform/tween/Ease.h"
 #include "platform/engine/Ref.h"
 
 namespace platform {

@@ -1,4 +1,4 @@
-#include "TweenHandle.h"
+#include "platform/tween/TweenHandle.h"
 
 #include "platform/engine/Log.h"
 

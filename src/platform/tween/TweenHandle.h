@@ -4,7 +4,7 @@
 #include <functional>
 #include <memory>
 
-#include "TweenCore.h"
+#include "platform/tween/TweenCore.h"
 
 namespace platform {
 

@@ -1,10 +1,10 @@
-#include "Tweens.h"
+#include "platform/tween/Tweens.h"
 
 #include <algorithm>
 #include <vector>
 
-#include "FrameHook.h"
-#include "TweenCore.h"
+#include "platform/engine/FrameHook.h"
+#include "platform/tween/TweenCore.h"
 #include "platform/engine/Time.h"
 
 namespace platform {

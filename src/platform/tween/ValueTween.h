@@ -6,7 +6,7 @@
 #include <optional>
 #include <type_traits>
 
-#include "TweenCore.h"
+#include "platform/tween/TweenCore.h"
 
 namespace platform {
 

@@ -1,8 +1,8 @@
 #pragma once
 // A control that runs its listeners when clicked (pressed and released over it) while
 // interactable.
-#include "Selectable.h"
-#include "UiEvent.h"
+#include "platform/ui/Selectable.h"
+#include "platform/ui/UiEvent.h"
 
 namespace platform {
 

@@ -1,13 +1,13 @@
-#include "Canvas.h"
+#include "platform/ui/Canvas.h"
 
 #include <algorithm>
 #include <glm/gtc/matrix_transform.hpp>
 
-#include "CanvasGroup.h"
-#include "CanvasScaler.h"
-#include "Graphic.h"
-#include "Mask.h"
-#include "RectMask2D.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/CanvasScaler.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/Mask.h"
+#include "platform/ui/RectMask2D.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/FieldVisitor.h"
@@ -68,7 +68,8 @@ class DrawWalker final : public Canvas::Walker {
   glm::mat4 flip_;
 };
 
-[[maybe_unused]] const bool registeredPass = Renderer::AddScreenPass(&Canvas::RenderAll);
+[[maybe_unused]] const bool registeredPass =
+    Renderer::AddPass(DrawPass::Screen, [](Renderer& renderer, const Camera*) { Canvas::RenderAll(renderer); });
 }  // namespace
 
 void Canvas::OnEnable() {

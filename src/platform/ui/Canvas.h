@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "EnumJson.h"
+#include "platform/engine/EnumJson.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
 

@@ -1,9 +1,9 @@
-#include "CanvasScaler.h"
+#include "platform/ui/CanvasScaler.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "Canvas.h"
+#include "platform/ui/Canvas.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/FieldVisitor.h"

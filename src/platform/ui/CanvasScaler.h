@@ -4,7 +4,7 @@
 // them (averaged on a log scale, so 0.5 on a screen twice as wide and half as tall gives 1).
 #include <glm/glm.hpp>
 
-#include "EnumJson.h"
+#include "platform/engine/EnumJson.h"
 #include "platform/engine/Component.h"
 
 namespace platform {

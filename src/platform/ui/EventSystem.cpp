@@ -1,8 +1,8 @@
-#include "EventSystem.h"
+#include "platform/ui/EventSystem.h"
 
-#include "Canvas.h"
-#include "Graphic.h"
-#include "RectTransformUtility.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/RectTransformUtility.h"
 #include "platform/engine/GameObject.h"
 #include "platform/input/Input.h"
 

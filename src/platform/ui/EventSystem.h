@@ -7,7 +7,7 @@
 // view under a button) cancels the press.
 #include <glm/glm.hpp>
 
-#include "EventInterfaces.h"
+#include "platform/ui/EventInterfaces.h"
 #include "platform/engine/Ref.h"
 
 namespace platform {

@@ -1,7 +1,7 @@
-#include "Graphic.h"
+#include "platform/ui/Graphic.h"
 
-#include "Canvas.h"
-#include "Outline.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Outline.h"
 #include "platform/engine/FieldVisitor.h"
 #include "platform/engine/GameObject.h"
 #include "platform/render/Renderer.h"

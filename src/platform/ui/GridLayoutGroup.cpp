@@ -1,4 +1,4 @@
-#include "GridLayoutGroup.h"
+#include "platform/ui/GridLayoutGroup.h"
 
 #include <algorithm>
 #include <cmath>

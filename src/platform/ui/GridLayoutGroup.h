@@ -5,8 +5,8 @@
 // frame after the game's updates, and on demand.
 #include <glm/glm.hpp>
 
-#include "EnumJson.h"
-#include "Text.h"
+#include "platform/engine/EnumJson.h"
+#include "platform/ui/Text.h"
 #include "platform/engine/Component.h"
 
 namespace platform {

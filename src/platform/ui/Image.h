@@ -2,8 +2,8 @@
 // A picture filling its rect: the whole sprite (simple), nine-slice (sliced: the borders keep
 // their size, the middle stretches) or partly shown (filled: horizontal, vertical or radial
 // sweeps, for progress bars and timers). Without a sprite it is a plain colour rectangle.
-#include "EnumJson.h"
-#include "Graphic.h"
+#include "platform/engine/EnumJson.h"
+#include "platform/ui/Graphic.h"
 #include "platform/render/Sprite.h"
 
 namespace platform {

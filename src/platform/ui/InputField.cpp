@@ -1,9 +1,9 @@
-#include "InputField.h"
+#include "platform/ui/InputField.h"
 
 #include <SDL.h>
 
-#include "EventSystem.h"
-#include "Text.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/Text.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/FieldVisitor.h"
 #include "platform/engine/GameObject.h"

@@ -5,8 +5,8 @@
 // field is empty.
 #include <string>
 
-#include "Selectable.h"
-#include "UiEvent.h"
+#include "platform/ui/Selectable.h"
+#include "platform/ui/UiEvent.h"
 
 namespace platform {
 

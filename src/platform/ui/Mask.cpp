@@ -1,4 +1,4 @@
-#include "Mask.h"
+#include "platform/ui/Mask.h"
 
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/FieldVisitor.h"

@@ -1,4 +1,4 @@
-#include "Outline.h"
+#include "platform/ui/Outline.h"
 
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/FieldVisitor.h"

@@ -1,4 +1,4 @@
-#include "RectMask2D.h"
+#include "platform/ui/RectMask2D.h"
 
 #include "platform/engine/ComponentRegistry.h"
 

@@ -1,4 +1,4 @@
-#include "RectTransformUtility.h"
+#include "platform/ui/RectTransformUtility.h"
 
 #include "platform/engine/RectTransform.h"
 #include "platform/render/Camera.h"

@@ -5,9 +5,9 @@
 // Time is real time, so scrolling works while the game is paused.
 #include <glm/glm.hpp>
 
-#include "EnumJson.h"
-#include "EventInterfaces.h"
-#include "UiEvent.h"
+#include "platform/engine/EnumJson.h"
+#include "platform/ui/EventInterfaces.h"
+#include "platform/ui/UiEvent.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/RectTransform.h"
 

@@ -1,6 +1,6 @@
-#include "Selectable.h"
+#include "platform/ui/Selectable.h"
 
-#include "CanvasGroup.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/engine/FieldVisitor.h"
 #include "platform/engine/GameObject.h"
 

@@ -4,9 +4,9 @@
 // scale while pressed.
 #include <glm/glm.hpp>
 
-#include "EnumJson.h"
-#include "EventInterfaces.h"
-#include "Graphic.h"
+#include "platform/engine/EnumJson.h"
+#include "platform/ui/EventInterfaces.h"
+#include "platform/ui/Graphic.h"
 
 namespace platform {
 

@@ -1,8 +1,8 @@
 #pragma once
 // A value between minValue and maxValue shown by a fill rect (stretched from the start edge to
 // the value) and a handle; pressing or dragging on it sets the value at the pointer.
-#include "Selectable.h"
-#include "UiEvent.h"
+#include "platform/ui/Selectable.h"
+#include "platform/ui/UiEvent.h"
 
 namespace platform {
 

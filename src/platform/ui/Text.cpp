@@ -1,10 +1,10 @@
-#include "Text.h"
+#include "platform/ui/Text.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "Font.h"
-#include "TextLayout.h"
+#include "platform/ui/Font.h"
+#include "platform/ui/TextLayout.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/FieldVisitor.h"
 #include "platform/engine/GameObject.h"

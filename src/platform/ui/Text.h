@@ -7,8 +7,8 @@
 #include <memory>
 #include <string>
 
-#include "EnumJson.h"
-#include "Graphic.h"
+#include "platform/engine/EnumJson.h"
+#include "platform/ui/Graphic.h"
 
 namespace platform {
 

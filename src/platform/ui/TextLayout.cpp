@@ -1,9 +1,9 @@
-#include "TextLayout.h"
+#include "platform/ui/TextLayout.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "Font.h"
+#include "platform/ui/Font.h"
 
 namespace platform {
 namespace {

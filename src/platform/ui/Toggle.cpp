@@ -1,4 +1,4 @@
-#include "Toggle.h"
+#include "platform/ui/Toggle.h"
 
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/FieldVisitor.h"

@@ -1,8 +1,8 @@
 #pragma once
 // An on/off control: a click flips isOn, shows or hides its check graphic and tells the
 // listeners.
-#include "Selectable.h"
-#include "UiEvent.h"
+#include "platform/ui/Selectable.h"
+#include "platform/ui/UiEvent.h"
 
 namespace platform {
 

@@ -5,6 +5,7 @@
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/FieldVisitor.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/JsonFields.h"
 #include "platform/engine/Prefab.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/SceneManager.h"
@@ -137,6 +138,21 @@ TEST_F(PrefabTest, WrongTypesAndNumbersBeyondTheirFieldsFailTheTemplateNamingFil
     testing_support::LogCapture log;
     EXPECT_EQ(Prefab::Instantiate("Prefab/Bad"), nullptr) << c.json;
     EXPECT_TRUE(log.Contains(c.expected)) << c.json;
+  }
+}
+
+TEST_F(PrefabTest, TemplateFieldsGetTheChecksAndMessagesOfThePlainFieldReader) {
+  const char* members[] = {R"("speed": "fast")", R"("speed": 1e39)", R"("steps": [1, 2147483648])",
+                           R"("steps": [1.5])",  R"("label": 3)",    R"("sped": 1)"};
+  for (const char* member : members) {
+    Write("Prefab/Bad", std::string(R"({"components": [{"type": "Spinner", )") + member + "}]}");
+    Prefab::ClearCache();
+    auto fromTemplate = Prefab::Check("Prefab/Bad");
+    Spinner plain;
+    auto fromObject = ReadJsonFields(nlohmann::json::parse(std::string("{") + member + "}"), plain, "object");
+    ASSERT_EQ(fromTemplate.size(), 1u) << member;
+    ASSERT_EQ(fromObject.size(), 1u) << member;
+    EXPECT_EQ(fromTemplate[0], "Prefab/Bad: .components[0] (Spinner): " + fromObject[0].substr(std::string("object: ").size()));
   }
 }
 

@@ -1,7 +1,8 @@
 #pragma once
-// JSON forms of the interface enums: templates write the value's name ("Sliced"); a number is
+// JSON forms of the engine's enums: templates write the value's name ("Sliced"); a number is
 // taken as the value itself. Anything else is an error naming the allowed names.
 #include <cstddef>
+#include <iterator>
 #include <nlohmann/json.hpp>
 #include <string>
 
