@@ -1,5 +1,6 @@
 // Cold start of the data layer (decrypt the package, parse the twelve tables, read every record
-// file) and the cost of one coin assignment with the save of the player's record.
+// file), the cost of one coin assignment with the save of the player's record, and of a frame
+// that credits once (the assignment and the record file written at the frame's end).
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -9,10 +10,12 @@
 #include "core/QvGameFramework.h"
 #include "data/GameData.h"
 #include "platform/engine/Application.h"
+#include "platform/engine/Files.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Settings.h"
+#include "platform/engine/Time.h"
 
 namespace {
 
@@ -43,6 +46,7 @@ void BM_DataColdStart(benchmark::State& state) {
   {
     GameData first;  // writes the record files
     first.Init();
+    platform::Files::Sync();
   }
   DataFolder::DropDownloads();
   for (auto _ : state) {
@@ -71,6 +75,28 @@ void BM_ProfileCoinAssignment(benchmark::State& state) {
   QvGame::QvEventManager::Instance().RemoveAllListener(QvGame::QvEventType::COINCHANGED);
 }
 BENCHMARK(BM_ProfileCoinAssignment)->Unit(benchmark::kMicrosecond);
+
+// A frame that credits once: the assignment and the end-of-frame write of the record file, with
+// the disk sync it brings once a second of frame time.
+void BM_ProfileCoinAssignmentFrame(benchmark::State& state) {
+  DataFolder folder;
+  GameData data;
+  data.Init();
+  platform::Files::Sync();  // the first start's files are not part of a frame
+  DataFolder::DropDownloads();
+  int listener = 0;
+  QvGame::QvEventManager::Instance().AddListener(QvGame::QvEventType::COINCHANGED,
+                                                 QvGame::QvEventHandler(&listener, [](const QvGame::EventArgs*) {}));
+  Profile& profile = data.profileList[0];
+  int coin = 0;
+  for (auto _ : state) {
+    profile.SetCoin(++coin);
+    platform::Time::unscaledTime += 1.0 / 60.0;
+    platform::Files::Flush();
+  }
+  QvGame::QvEventManager::Instance().RemoveAllListener(QvGame::QvEventType::COINCHANGED);
+}
+BENCHMARK(BM_ProfileCoinAssignmentFrame)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -9,6 +9,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   try {
     tables.WriteStorageJson(fuzz_support::Text(data, size));
   } catch (const std::invalid_argument&) {
+    // Refused before anything was applied: the registry is as the last round trip left it, so
+    // the costly round trip of the whole registry would only repeat that check.
+    return 0;
   }
   std::string snapshot = tables.ReadStorageJson();
   try {

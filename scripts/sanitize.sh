@@ -8,9 +8,10 @@ build=${1:-$root/build-sanitize}
 jobs=$(nproc)
 launcher=()
 command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
-# -O1 keeps the instrumented build and its tests quick on small machines; benchmarks are left out.
-cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g" \
-  -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O1 -g" -DPEGDROP_SANITIZE=ON -DPEGDROP_BENCH=OFF "${launcher[@]}" >/dev/null
+# -O1 keeps the instrumented build and its tests quick on small machines, line tables (-g1) keep
+# it small on disk and are all the reports need; benchmarks are left out.
+cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1" \
+  -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O1 -g1" -DPEGDROP_SANITIZE=ON -DPEGDROP_BENCH=OFF "${launcher[@]}" >/dev/null
 # Every report stops its program with an error, so a report fails the test that ran into it. Set
 # before the build: the build runs the instrumented art and table tools too.
 export ASAN_OPTIONS=detect_leaks=1:halt_on_error=1:abort_on_error=1:strict_string_checks=1

@@ -17,6 +17,7 @@
 #include "platform/engine/Application.h"
 #include "platform/engine/Clock.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/Files.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Prefs.h"
@@ -374,6 +375,8 @@ int main(int argc, char** argv) {
   // Tear the scenes down while the services their objects use are still alive.
   SceneManager::Instance().Reset();
   GameObject::FlushDestroyed();
+  // What the last frame and the teardown saved reaches the disk before the folder may go.
+  Files::Sync();
   if (freshFolder) {
     std::error_code ec;
     std::filesystem::remove_all(options.dataDir, ec);

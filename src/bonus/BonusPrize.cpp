@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "board/DollarsDisPlay.h"
+#include "board/ReleaseController.h"
 #include "data/GlobalConfigData.h"
 #include "data/Profile.h"
 #include "platform/engine/Log.h"
@@ -23,9 +24,10 @@ float Thousands(const std::vector<int>& range, const char* column) {
 
 }  // namespace
 
-std::array<BonusPrize, 3> BonusPrize::DrawPaid(const Profile& profile, const GlobalConfigData& globalData,
-                                               float releaseDollar) {
-  std::array<BonusPrize, 3> paid;
+std::array<BonusPrize, BonusPrize::kPaid> BonusPrize::DrawPaid(const Profile& profile,
+                                                               const GlobalConfigData& globalData,
+                                                               float releaseDollar) {
+  std::array<BonusPrize, kPaid> paid;
   paid[0] = {kCoin, Thousands(globalData.CoinRangeNoAds(), "coinRangeNoAds")};
   if (releaseDollar > 0) {
     float m = releaseDollar > 1 ? 10.0f : 1.0f;
@@ -43,6 +45,14 @@ std::array<BonusPrize, 3> BonusPrize::DrawPaid(const Profile& profile, const Glo
 
 BonusPrize BonusPrize::DrawDecoy() {
   return {kDollar, kDollarRandomArray2[platform::Random::Range(0, static_cast<int>(kDollarRandomArray2.size()))]};
+}
+
+std::array<BonusPrize, BonusPrize::kPaid + BonusPrize::kDecoys> BonusPrize::DrawGame(const Profile& profile,
+                                                                                   const GlobalConfigData& globalData) {
+  std::array<BonusPrize, kPaid + kDecoys> prizes;
+  std::ranges::copy(DrawPaid(profile, globalData, ReleaseController::Instance().GetReleaseDollar()), prizes.begin());
+  for (size_t i = kPaid; i < prizes.size(); ++i) prizes[i] = DrawDecoy();
+  return prizes;
 }
 
 void BonusPrize::Credit(Profile& profile) const {

@@ -19,14 +19,19 @@ struct BonusPrize {
                                                              8.0f, 8.5f, 9.0f, 9.5f, 10.0f};
   // Players with fewer balls than this are paid balls by the third pick.
   static constexpr int kFewBalls = 30;
+  static constexpr size_t kPaid = 3;
+  static constexpr size_t kDecoys = 3;
 
   std::string name;
   float count = 0;
 
   // The three paid prizes in payout order, drawn in that order from the engine generator.
-  static std::array<BonusPrize, 3> DrawPaid(const Profile& profile, const GlobalConfigData& globalData,
-                                            float releaseDollar);
+  static std::array<BonusPrize, kPaid> DrawPaid(const Profile& profile, const GlobalConfigData& globalData,
+                                                float releaseDollar);
   static BonusPrize DrawDecoy();
+  // The prizes of one bonus game: the paid ones, with the dollars the release controller allows
+  // now, then the decoys, drawn in that order.
+  static std::array<BonusPrize, kPaid + kDecoys> DrawGame(const Profile& profile, const GlobalConfigData& globalData);
   // Adds the prize to the player's balance; the record saves itself and raises its change event.
   void Credit(Profile& profile) const;
   // The amount as players read it: 2 decimals at most, no trailing zeros (0.15, 7.5, 12).

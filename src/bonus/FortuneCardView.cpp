@@ -1,6 +1,5 @@
 #include "bonus/FortuneCardView.h"
 
-#include "board/ReleaseController.h"
 #include "core/AudioManager.h"
 #include "core/ContextManager.h"
 #include "data/GameData.h"
@@ -39,13 +38,11 @@ void FortuneCardView::InitOnce(const std::shared_ptr<QvGame::BaseContext>& conte
   instance = this;
   profile = &GameData::Instance().profileList.at(0);
   globalData = &GameData::Instance().globalConfigDataList.at(0);
-  float releaseDollar = ReleaseController::Instance().GetReleaseDollar();
-
-  for (const BonusPrize& prize : BonusPrize::DrawPaid(*profile, *globalData, releaseDollar)) {
-    cardDataList.push_back(CardOf(prize));
-    givenCardDataList.push_back(CardOf(prize));
+  auto prizes = BonusPrize::DrawGame(*profile, *globalData);
+  for (size_t i = 0; i < prizes.size(); ++i) {
+    cardDataList.push_back(CardOf(prizes[i]));
+    if (i < BonusPrize::kPaid) givenCardDataList.push_back(CardOf(prizes[i]));
   }
-  for (int i = 0; i < 3; ++i) cardDataList.push_back(CardOf(BonusPrize::DrawDecoy()));
 
   QvGame::Utility::CommonSetButtonClick(closeBtn.get(), [] { QvGame::ContextManager::Instance().Pop(); }, true);
 

@@ -1,6 +1,5 @@
 #include "bonus/ThrowingEggView.h"
 
-#include "board/ReleaseController.h"
 #include "core/ContextManager.h"
 #include "data/GameData.h"
 #include "data/Utility.h"
@@ -42,12 +41,8 @@ void ThrowingEggView::Init() {
   platform::Time::timeScale = 0;
   profile = &GameData::Instance().profileList.at(0);
   globalData = &GameData::Instance().globalConfigDataList.at(0);
-  float releaseDollar = ReleaseController::Instance().GetReleaseDollar();
-
   brandDataList.clear();
-  for (const BonusPrize& prize : BonusPrize::DrawPaid(*profile, *globalData, releaseDollar))
-    brandDataList.push_back(BrandOf(prize));
-  for (int i = 0; i < 3; ++i) brandDataList.push_back(BrandOf(BonusPrize::DrawDecoy()));
+  for (const BonusPrize& prize : BonusPrize::DrawGame(*profile, *globalData)) brandDataList.push_back(BrandOf(prize));
 
   QvGame::Utility::ShuffleList(brandslist);
   if (brandslist.size() != brandDataList.size())

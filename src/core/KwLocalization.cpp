@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "core/KwLocalizationData.h"
+#include "platform/engine/JsonText.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Resources.h"
 
@@ -108,14 +109,19 @@ std::optional<std::unordered_map<std::string, std::string>> KwLocalization::Load
   std::string path = kTablePrefix + std::string(name);
   auto text = platform::Resources::LoadText(path);
   if (!text) return std::nullopt;
-  nlohmann::json json = nlohmann::json::parse(*text, nullptr, false);
-  if (json.is_discarded() || !json.is_object()) {
+  std::string error;
+  auto json = platform::JsonText::Parse(*text, error);
+  if (!json) {
+    platform::Log::Error("language table {} is not valid JSON ({}); it is skipped", path, error);
+    return std::nullopt;
+  }
+  if (!json->is_object()) {
     platform::Log::Error("language table {} is not a JSON object; it is skipped", path);
     return std::nullopt;
   }
   KwLocalizationData data;
   std::vector<std::string> problems;
-  data.FromJsonData(json, problems);
+  data.FromJsonData(*json, problems);
   if (!problems.empty()) {
     for (auto& p : problems) platform::Log::Error("language table {}: {}; the table is skipped", path, p);
     return std::nullopt;

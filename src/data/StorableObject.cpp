@@ -10,7 +10,7 @@ namespace QvGame {
 
 void StorableObject::Init(const std::string& jsonName) {
   jsonFilePath = platform::Application::persistentDataPath / "json" / ("StorableObject_" + jsonName);
-  if (!std::filesystem::exists(jsonFilePath)) {
+  if (!platform::Files::Exists(jsonFilePath)) {
     Save();
     return;
   }
@@ -22,7 +22,7 @@ void StorableObject::Init(const std::string& jsonName) {
   }
 }
 
-void StorableObject::SaveToPersistent(const std::string& text) { platform::Files::WriteAtomic(jsonFilePath, text); }
+void StorableObject::SaveToPersistent(const std::string& text) { platform::Files::QueueWrite(jsonFilePath, text); }
 
 std::string StorableObject::ReadFromPersistent() {
   auto text = platform::Files::ReadText(jsonFilePath);

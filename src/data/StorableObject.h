@@ -20,7 +20,7 @@ class StorableObject {
   virtual void Read() {}
 
  protected:
-  // Replaces the file with text, atomically.
+  // Replaces the file with text, atomically, at the end of the frame.
   void SaveToPersistent(const std::string& text);
   // The file's text; throws std::runtime_error when it cannot be read.
   std::string ReadFromPersistent();

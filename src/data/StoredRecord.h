@@ -36,10 +36,11 @@ class StoredRecord {
   // Every property setter saves at once.
   static inline bool autoSave = true;
 
+  // Queues the record file's new text: the saves of one frame become one write at its end.
   void Save() {
     if (jsonFilePath.empty()) return;  // a row parsed without a data folder (the table tool)
     self().OnSave();
-    platform::Files::WriteAtomic(jsonFilePath, JsonUtil::ToJson(self().stored));
+    platform::Files::QueueWrite(jsonFilePath, JsonUtil::ToJson(self().stored));
   }
 
   // Loads the stored fields from the record file; members it lacks get their defaults. On failure
@@ -78,7 +79,7 @@ class StoredRecord {
   // or it is damaged.
   void Attach(const std::string& idText) {
     jsonFilePath = platform::Application::persistentDataPath / "json" / (std::string(R::kClassName) + "_" + idText);
-    if (std::filesystem::exists(jsonFilePath)) {
+    if (platform::Files::Exists(jsonFilePath)) {
       std::string problem = Read();
       if (problem.empty()) return;
       // The player's file is kept for a person to look at before the package values replace it.

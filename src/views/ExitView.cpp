@@ -1,19 +1,12 @@
 #include "views/ExitView.h"
 
 #include "core/AudioManager.h"
-#include "core/ContextManager.h"
 #include "core/contexts/ExitViewContext.h"
 #include "platform/engine/ComponentRegistry.h"
-#include "platform/engine/FieldVisitor.h"
 #include "platform/engine/Log.h"
 #include "services/PluginManager.h"
 
 PEGDROP_REGISTER_COMPONENT(ExitView);
-
-void ExitView::Fields(platform::FieldVisitor& v) {
-  AlphaChangeView::Fields(v);
-  v.Field("messageText", messageText);
-}
 
 void ExitView::Awake() { instance = this; }
 
@@ -32,20 +25,7 @@ void ExitView::InitOnce(const std::shared_ptr<QvGame::BaseContext>& context) {
     platform::Log::Error("ExitView opened without an ExitViewContext");
     return;
   }
-  okBtn = FindButton("bg/okBtn");
-  cancelBtn = FindButton("bg/closeBtn");
-  if (messageText) messageText->text = exit->message;
-  auto click = [] {
+  WireDialog(exit, "bg/okBtn", "bg/closeBtn", [] {
     if (auto* audio = QvGame::AudioManager::Instance()) audio->PlayTone("button_click");
-  };
-  if (okBtn)
-    okBtn->onClick.AddListener([click, exit] {
-      click();
-      if (exit->okCallback) exit->okCallback();
-    });
-  if (cancelBtn)
-    cancelBtn->onClick.AddListener([click] {
-      click();
-      QvGame::ContextManager::Instance().Pop();
-    });
+  });
 }

@@ -4,22 +4,11 @@
 #include <cmath>
 
 #include "platform/engine/ComponentRegistry.h"
-#include "platform/engine/FieldVisitor.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "widgets/ItemWindow.h"
 
 PEGDROP_REGISTER_COMPONENT(LoopScrollView);
-
-void LoopScrollView::Fields(platform::FieldVisitor& v) {
-  v.Field("preloadThreshold", preloadThreshold);
-  v.Field("spaceing", spaceing);
-  v.Field("hBlank", hBlank);
-  v.Field("vBlank", vBlank);
-  v.Field("itemSize", itemSize);
-  v.Field("itemCountPerUnit", itemCountPerUnit);
-  v.Field("itemTemplate", itemTemplate);
-}
 
 bool LoopScrollView::Vertical() const { return !scrollRect_ || scrollRect_->vertical; }
 

@@ -3,28 +3,19 @@
 // that fit in the view (plus a margin) exist, and an item that scrolls out on one side is moved to
 // the other side and filled with the entry that comes into view there. Vertical or horizontal, as
 // the scroll rectangle scrolls, with itemCountPerUnit items per row (or column).
-#include <string>
 #include <vector>
 
 #include <glm/glm.hpp>
 
-#include "platform/engine/Component.h"
 #include "platform/engine/RectTransform.h"
 #include "platform/engine/Ref.h"
 #include "platform/ui/ScrollRect.h"
-#include "platform/ui/UiEvent.h"
+#include "widgets/LoopScrollViewBase.h"
 #include "widgets/LoopScrollViewItem.h"
 
-class LoopScrollView final : public platform::Behaviour {
+class LoopScrollView final : public LoopScrollViewBase {
  public:
-  float preloadThreshold = 0;
-  glm::vec2 spaceing{0.0f};
-  glm::vec2 hBlank{0.0f};  // left, right
-  glm::vec2 vBlank{0.0f};  // top, bottom
-  glm::vec2 itemSize{0.0f};
-  int itemCountPerUnit = 2;
-  std::string itemTemplate;  // resource path of the item, served by its pool
-  platform::UiEvent<int> indexUpdateEvent;
+  LoopScrollView() { itemCountPerUnit = 2; }
 
   int totalCount = 0;
   std::vector<platform::Ref<LoopScrollViewItem>> itemList;
@@ -44,8 +35,6 @@ class LoopScrollView final : public platform::Behaviour {
 
   // Where entry i sits in the content.
   glm::vec2 PositionOf(int index) const;
-
-  void Fields(platform::FieldVisitor& v) override;
 
  private:
   bool Vertical() const;

@@ -26,13 +26,7 @@ void LoopScrollViewInfinite::Fields(platform::FieldVisitor& v) {
   v.Field("vertical", vertical);
   v.Field("isLoop", isLoop);
   v.Field("inertia", inertia);
-  v.Field("preloadThreshold", preloadThreshold);
-  v.Field("spaceing", spaceing);
-  v.Field("hBlank", hBlank);
-  v.Field("vBlank", vBlank);
-  v.Field("itemSize", itemSize);
-  v.Field("itemCountPerUnit", itemCountPerUnit);
-  v.Field("itemTemplate", itemTemplate);
+  LoopScrollViewBase::Fields(v);
 }
 
 float LoopScrollViewInfinite::MaxOffset() const {

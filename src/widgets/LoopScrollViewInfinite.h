@@ -2,19 +2,17 @@
 // A recycling list that moves its content itself: it follows drags, keeps sliding after release
 // (inertia is the share of speed kept after one second) and, with isLoop, wraps from the last
 // entry back to the first in both directions.
-#include <string>
 #include <vector>
 
 #include <glm/glm.hpp>
 
-#include "platform/engine/Component.h"
 #include "platform/engine/RectTransform.h"
 #include "platform/engine/Ref.h"
 #include "platform/ui/EventInterfaces.h"
-#include "platform/ui/UiEvent.h"
+#include "widgets/LoopScrollViewBase.h"
 #include "widgets/LoopScrollViewItem.h"
 
-class LoopScrollViewInfinite final : public platform::Behaviour,
+class LoopScrollViewInfinite final : public LoopScrollViewBase,
                                      public platform::IBeginDragHandler,
                                      public platform::IDragHandler,
                                      public platform::IEndDragHandler {
@@ -23,15 +21,6 @@ class LoopScrollViewInfinite final : public platform::Behaviour,
   bool vertical = true;
   bool isLoop = false;
   float inertia = 0.3f;
-  float preloadThreshold = 0;
-  glm::vec2 spaceing{0.0f};
-  glm::vec2 hBlank{0.0f};
-  glm::vec2 vBlank{0.0f};
-  glm::vec2 itemSize{0.0f};
-  int itemCountPerUnit = 1;
-  std::string itemTemplate;
-  // Called with the entry an item has just been filled with.
-  platform::UiEvent<int> indexUpdateEvent;
 
   void Init(int totalCount);
   // Scrolls by delta units along the list (positive towards its end).

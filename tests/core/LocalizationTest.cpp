@@ -109,6 +109,15 @@ TEST_F(LocalizationTest, MalformedTableIsSkippedForEnglish) {
   EXPECT_TRUE(log.Contains("KwLocalization/RU: \"1000\" is number, not a text"));
 }
 
+TEST_F(LocalizationTest, TableNestedTooDeepIsSkippedForEnglish) {
+  // A table is read whole before its texts are checked; deep nesting is refused before any walk.
+  Write("RU", R"({"LanguageType": "RU", "1000": )" + std::string(200, '[') + std::string(200, ']') + "}");
+  LogCapture log;
+  KwLocalization::ManualSetLanguage(SystemLanguage::Russian);
+  EXPECT_EQ(KwLocalization::GetText("1000"), "Are you sure you want to leave the game?");
+  EXPECT_TRUE(log.Contains("language table KwLocalization/RU is not valid JSON (nested deeper than 128 levels)"));
+}
+
 TEST_F(LocalizationTest, NoTableAtAllLogsAndShowsKeys) {
   platform::Resources::SetSearchPaths({assets});
   LogCapture log;

@@ -86,7 +86,7 @@ class SceneTransitionTest : public testing_support::EngineFixture {
         scene = ActiveScene();
         Mark("load");
         // The cover is complete before the new scene shows.
-        if (fade && fade->image) EXPECT_FLOAT_EQ(fade->image->color.a, 1.0f);
+        if (fade && fade->image) { EXPECT_FLOAT_EQ(fade->image->color.a, 1.0f); }
       }
     }
     ASSERT_FALSE(transition) << "the transition did not end";

@@ -14,8 +14,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// What the record file holds on disk.
 nlohmann::ordered_json ReadRecord(const fs::path& file) {
-  auto text = platform::Files::ReadText(file);
+  auto text = testing_support::ReadOnDisk(file);
   return text ? nlohmann::ordered_json::parse(*text) : nlohmann::ordered_json();
 }
 
@@ -25,6 +26,7 @@ class RecordFileTest : public DataFixture {};
 
 TEST_F(RecordFileTest, FirstStartWritesOneFilePerRowWithThePackageValues) {
   GameData& g = Start();
+  Step();  // the files are written at the end of the frame
   size_t rows = g.claimTimerDataList.size() + g.fruitDataList.size() + g.giftOnShopDataList.size() +
                 g.globalConfigDataList.size() + g.lotteryDataList.size() + g.notificationDataList.size() +
                 g.personalInformationDataList.size() + g.profileList.size() + g.releaseDataList.size() +
@@ -65,6 +67,7 @@ TEST_F(RecordFileTest, LaterStartsReadStoredFieldsAndTakeConstantsFromThePackage
 
 TEST_F(RecordFileTest, DamagedAndDeletedFilesFallBackToThePackage) {
   Start();
+  Step();
   platform::Files::WriteAtomic(RecordFile("Profile_1"), "this is not JSON");
   platform::Files::WriteAtomic(RecordFile("SlotData_0"), R"({"startChanceCoin":"many"})");
   fs::remove(RecordFile("FruitData_apple"));
@@ -78,6 +81,7 @@ TEST_F(RecordFileTest, DamagedAndDeletedFilesFallBackToThePackage) {
   EXPECT_EQ(g.profileList[0].Version(), 1);
   EXPECT_TRUE(log.Contains("Profile_1 is damaged"));
   EXPECT_EQ(g.slotDataList[0].StartChanceCoin(), 40);
+  Step();
   EXPECT_EQ(ReadRecord(RecordFile("FruitData_apple")), nlohmann::ordered_json::parse(R"({"count":0,"isHave":0})"));
 
   EXPECT_EQ(g.lotteryDataList[0].Count(), 7);
@@ -90,9 +94,25 @@ TEST_F(RecordFileTest, DamagedAndDeletedFilesFallBackToThePackage) {
 
 TEST_F(RecordFileTest, AssigningTheSameValueStillRewritesTheFile) {
   GameData& g = Start();
+  Step();
   fs::remove(RecordFile("FruitData_fig"));
   g.fruitDataDictionary.at("fig")->SetCount(0);
+  Step();
   EXPECT_TRUE(fs::exists(RecordFile("FruitData_fig")));
+}
+
+TEST_F(RecordFileTest, TheCreditsOfAFrameAreOneWriteAtItsEndAndReadBackBeforeIt) {
+  GameData& g = Start();
+  Step();
+  Profile& profile = g.profileList[0];
+  for (int coin = 1; coin <= 10; ++coin) profile.SetCoin(coin);
+  EXPECT_EQ(ReadRecord(RecordFile("Profile_1"))["coin"], 0);
+  // A start within the frame reads what the setters saved, not the older file.
+  EXPECT_EQ(Start().profileList[0].Coin(), 10);
+  Step();
+  nlohmann::ordered_json onDisk = ReadRecord(RecordFile("Profile_1"));
+  EXPECT_EQ(onDisk["coin"], 10);
+  EXPECT_EQ(onDisk["version"], 11);  // every save still counts
 }
 
 TEST_F(RecordFileTest, AMalformedPackageStopsTheStartNamingSectionRowColumnAndCell) {
@@ -209,6 +229,7 @@ TEST_F(RecordFileTest, PackageIdsThatLeaveTheDataFolderAndWeightsBeyondBoundsSto
 
 TEST_F(RecordFileTest, ProgressEarnedWhileTheDiskRefusesWritesIsSavedWhenItAllowsAgain) {
   GameData& g = Start();
+  Step();
   int toasts = 0;
   platform::Files::SetWriteFailureHandler([&] { ++toasts; });
   const fs::path blocker = RecordFile("Profile_1.tmp");  // a folder where the temporary file goes

@@ -94,7 +94,7 @@ TEST_F(AdsTest, InterstitialsKeepTheirSpacingAndTryTheUnitsInOrder) {
     size_t loadsBefore = network.Count("load", kInter1);
     ads.RequestInterstitial(AdsPosition::GameEnd);
     EXPECT_EQ(network.Shows(), r.shows);
-    if (r.at != 30 && r.at != 152) EXPECT_EQ(network.Count("load", kInter1), loadsBefore + 1) << "both units load again";
+    if (r.at != 30 && r.at != 152) { EXPECT_EQ(network.Count("load", kInter1), loadsBefore + 1) << "both units load again"; }
   }
 }
 

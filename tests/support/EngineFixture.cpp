@@ -2,6 +2,8 @@
 
 #include <spdlog/sinks/base_sink.h>
 
+#include <fstream>
+#include <iterator>
 #include <mutex>
 #include <random>
 
@@ -28,6 +30,12 @@ std::filesystem::path MakeTempFolder(const std::string& prefix) {
   auto dir = std::filesystem::temp_directory_path() / (prefix + "-" + std::to_string(rd()) + std::to_string(rd()));
   std::filesystem::create_directories(dir);
   return dir;
+}
+
+std::optional<std::string> ReadOnDisk(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) return std::nullopt;
+  return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
 std::vector<std::string> ShownToasts() {

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -45,6 +46,9 @@ class LogCapture {
 
 // The texts of the toasts standing in the persistent scene.
 std::vector<std::string> ShownToasts();
+
+// The file's bytes on disk, past any text still queued or kept for it; empty when there is none.
+std::optional<std::string> ReadOnDisk(const std::filesystem::path& file);
 
 // A new empty folder under the system's temporary folder.
 std::filesystem::path MakeTempFolder(const std::string& prefix);

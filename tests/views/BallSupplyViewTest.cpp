@@ -69,7 +69,7 @@ TEST_F(BallSupplyViewTest, TheShopOffersWhatTheModeTheExchangeStockAndTheBalance
     SCOPED_TRACE(c.name);
     SetCashOut(c.cashOut);
     if (!c.timerReady) ExchangeTimer().Claim(true);
-    if (c.cashOut && c.timerReady) ASSERT_TRUE(ExchangeTimer().IsReady()) << "a new install starts with a period over";
+    if (c.cashOut && c.timerReady) { ASSERT_TRUE(ExchangeTimer().IsReady()) << "a new install starts with a period over"; }
     Prefs::SetInt(GetBallView::kExchangeTimeKey, c.storedExchanges);
     profile().SetDollar(c.dollars);
     profile().SetCoin(c.coins);
@@ -83,11 +83,11 @@ TEST_F(BallSupplyViewTest, TheShopOffersWhatTheModeTheExchangeStockAndTheBalance
     EXPECT_EQ(Shown(shop->coinBuyBallBtn.get()), c.coinBuy);
     EXPECT_EQ(Shown(shop->exchangeBtn.get()), c.exchange);
     EXPECT_EQ(shop->remainingText->transform().parent()->gameObject().activeSelf(), c.remaining);
-    if (c.remainingText) EXPECT_EQ(shop->remainingText->text, c.remainingText);
+    if (c.remainingText) { EXPECT_EQ(shop->remainingText->text, c.remainingText); }
     EXPECT_EQ(shop->exchangeBtn->interactable, c.exchangeLive);
-    if (c.coinBuy) EXPECT_EQ(shop->coinBuyBallBtn->interactable, c.coinLive);
-    if (c.adsAlone) EXPECT_EQ(ads->gameObject().rectTransform()->anchoredPosition, glm::vec2(0, GetBallView::kLoneAdsY));
-    if (c.cashOut && c.timerReady) EXPECT_FALSE(ExchangeTimer().IsReady()) << "the refill did not claim the timer";
+    if (c.coinBuy) { EXPECT_EQ(shop->coinBuyBallBtn->interactable, c.coinLive); }
+    if (c.adsAlone) { EXPECT_EQ(ads->gameObject().rectTransform()->anchoredPosition, glm::vec2(0, GetBallView::kLoneAdsY)); }
+    if (c.cashOut && c.timerReady) { EXPECT_FALSE(ExchangeTimer().IsReady()) << "the refill did not claim the timer"; }
     shop->closeBtn->onClick.Invoke();
     WaitForFadeOut();
     EXPECT_FALSE(shop);

@@ -216,8 +216,9 @@ class Session {
       viewSeconds_ = 0;
       return;
     }
-    if (top.get() != current_) {
-      current_ = top.get();
+    // Told apart by ownership, not address: a new view may be made where the last one was freed.
+    if (current_.owner_before(top) || top.owner_before(current_)) {
+      current_ = top;
       viewSeconds_ = 0;
       pressed_.clear();
       decided_ = false;
@@ -236,7 +237,7 @@ class Session {
         adverts.push_back(b);
       else if (Lower(b->gameObject().name()).find("close") != std::string::npos)
         closers.push_back(b);
-      else if (!pressed_.contains(b))
+      else if (!pressed_.contains(b->GetInstanceID()))
         actions.push_back(b);
     }
     bool shop = top->ViewType().Name() == "GetBallView";
@@ -263,7 +264,7 @@ class Session {
   }
 
   void Click(Button& button) {
-    pressed_.insert(&button);
+    pressed_.insert(button.GetInstanceID());
     button.onClick.Invoke();
   }
 
@@ -275,9 +276,9 @@ class Session {
   glm::vec2 point_{0.0f};
   std::vector<int> lastMultipliers_;
   GameState lastState_ = GameState::NORMAL;
-  const void* current_ = nullptr;
+  std::weak_ptr<QvGame::BaseContext> current_;
   double viewSeconds_ = 0;
-  std::set<Button*> pressed_;
+  std::set<uint64_t> pressed_;  // instance ids: an address may be reused by a new button
   bool decided_ = false, takeAdvert_ = false, takeAction_ = false;
 };
 

@@ -140,10 +140,17 @@ bool RunPlayers(const std::string& self, const RunOptions& o, const PlayerModel&
   double cpu = children.ru_utime.tv_sec + children.ru_stime.tv_sec +
                (children.ru_utime.tv_usec + children.ru_stime.tv_usec) / 1e6;
   double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-  double drops = 0;
-  for (const Json& p : partial.players) drops += p.value("ballsSpent", 0.0);
-  std::cerr << players.size() << " players in " << wall << " s with " << jobs << " workers: " << drops
-            << " balls dropped, " << (cpu > 0 ? drops / (cpu / 60) : 0) << " drops per CPU-minute\n";
+  // Drops are the balls that fell through the board into a box, the players' own and the game's
+  // (prize showers, free balls) alike: what the board frame costs scale with.
+  double spent = 0, drops = 0;
+  for (const Json& p : partial.players) {
+    spent += p.value("ballsSpent", 0.0);
+    const Json hitsByBox = p.value("boxHits", Json::object());
+    for (auto& [box, hits] : hitsByBox.items()) drops += hits.get<double>();
+  }
+  std::cerr << players.size() << " players in " << wall << " s with " << jobs << " workers: " << spent
+            << " balls spent, " << drops << " balls landed, " << (cpu > 0 ? drops / (cpu / 60) : 0)
+            << " drops per CPU-minute\n";
   partial.run = {{"model", model.ToJson()},
                  {"seed", o.seed},
                  {"players", o.players},

@@ -1,22 +1,15 @@
 #pragma once
 // Opens the question whether to leave the game.
-#include <functional>
-#include <string>
-#include <utility>
-
-#include "core/BaseContext.h"
+#include "core/contexts/DialogContext.h"
 
 namespace QvGame {
 
-class ExitViewContext : public BaseContext {
+class ExitViewContext : public DialogContext {
  public:
   static constexpr const char* kPath = "View/ExitView";
 
   ExitViewContext(std::string message, std::function<void()> okCallback)
-      : BaseContext(UIType(kPath, true)), message(std::move(message)), okCallback(std::move(okCallback)) {}
-
-  std::string message;
-  std::function<void()> okCallback;
+      : DialogContext(kPath, std::move(message), std::move(okCallback)) {}
 };
 
 }  // namespace QvGame

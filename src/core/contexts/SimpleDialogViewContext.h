@@ -1,22 +1,15 @@
 #pragma once
 // Opens a plain question with two buttons.
-#include <functional>
-#include <string>
-#include <utility>
-
-#include "core/BaseContext.h"
+#include "core/contexts/DialogContext.h"
 
 namespace QvGame {
 
-class SimpleDialogViewContext : public BaseContext {
+class SimpleDialogViewContext : public DialogContext {
  public:
   static constexpr const char* kPath = "View/SimpleDialogView";
 
   SimpleDialogViewContext(std::string message, std::function<void()> okCallback)
-      : BaseContext(UIType(kPath, true)), message(std::move(message)), okCallback(std::move(okCallback)) {}
-
-  std::string message;
-  std::function<void()> okCallback;
+      : DialogContext(kPath, std::move(message), std::move(okCallback)) {}
 };
 
 }  // namespace QvGame

@@ -25,16 +25,19 @@ constexpr double kFirstRetry = 1.0;
 constexpr double kLongestRetry = 60.0;
 constexpr double kLogInterval = 60.0;
 
-struct Kept {
+// A text that is not on disk yet: queued in this frame, or refused by the disk and waiting for
+// its next try.
+struct Pending {
   std::string text;
   double nextTry = 0;
-  double pause = 0;
+  double pause = 0;  // stays 0 until the disk refuses the text
 };
 
 struct State {
-  std::map<fs::path, Kept> kept;
-  std::map<fs::path, double> lastLogged;
-  std::set<fs::path> unsynced;
+  // Keyed by the path's text: looked up at every save, where comparing paths part by part costs.
+  std::map<std::string, Pending, std::less<>> pending;
+  std::map<std::string, double, std::less<>> lastLogged;
+  std::set<std::string, std::less<>> unsynced;
   double lastSync = 0;
   bool failureReported = false;
   std::function<void()> onFailure;
@@ -110,22 +113,26 @@ bool TryWrite(const fs::path& path, std::string_view text, std::string& error) {
   return true;
 }
 
-void Written(const fs::path& path) {
+// The latest text of path reached the OS: nothing of it waits any more, and it is synced later.
+void Written(const std::string& path) {
   State& s = S();
-  if (s.kept.erase(path)) Log::Info("{} is saved again", path.string());
+  if (auto it = s.pending.find(path); it != s.pending.end()) {
+    if (it->second.pause > 0) Log::Info("{} is saved again", path);
+    s.pending.erase(it);
+  }
   s.unsynced.insert(path);
 }
 
-void Refused(const fs::path& path, std::string_view text, const std::string& error, double now) {
+// Keeps the refused text for a later try with a doubled pause; logs once a minute per file and
+// tells the failure handler the first time.
+void Refused(const std::string& path, Pending& pending, const std::string& error, double now) {
   State& s = S();
-  Kept& kept = s.kept[path];
-  kept.text = text;
-  kept.pause = std::clamp(kept.pause * 2, kFirstRetry, kLongestRetry);
-  kept.nextTry = now + kept.pause;
+  pending.pause = std::clamp(pending.pause * 2, kFirstRetry, kLongestRetry);
+  pending.nextTry = now + pending.pause;
   auto logged = s.lastLogged.find(path);
   if (logged == s.lastLogged.end() || now - logged->second >= kLogInterval) {
-    Log::Error("cannot save {} ({}); its values are kept and written when the disk allows", path.string(), error);
-    s.lastLogged[path] = now;
+    Log::Error("cannot save {} ({}); its values are kept and written when the disk allows", path, error);
+    s.lastLogged.insert_or_assign(path, now);
   }
   if (!s.failureReported) {
     s.failureReported = true;
@@ -133,27 +140,28 @@ void Refused(const fs::path& path, std::string_view text, const std::string& err
   }
 }
 
-// Writes every kept text that is due (all of them when force is set).
-void RetryKept(bool force) {
+// Writes every pending text that is due (all of them when force is set).
+void WriteDue(bool force) {
   State& s = S();
   double now = Now();
-  std::vector<fs::path> due;
-  for (auto& [path, kept] : s.kept)
-    if (force || now >= kept.nextTry) due.push_back(path);
-  for (const fs::path& path : due) {
-    std::string text = s.kept[path].text;
-    std::string error;
-    if (TryWrite(path, text, error))
-      Written(path);
-    else
-      Refused(path, text, error, now);
+  for (auto it = s.pending.begin(); it != s.pending.end();) {
+    auto next = std::next(it);
+    if (force || now >= it->second.nextTry) {
+      std::string error;
+      if (TryWrite(it->first, it->second.text, error))
+        Written(std::string(it->first));  // erases it
+      else
+        Refused(it->first, it->second, error, now);
+    }
+    it = next;
   }
 }
 
 void SyncWritten() {
   State& s = S();
   std::set<fs::path> folders;
-  for (const fs::path& path : s.unsynced) {
+  for (const std::string& file : s.unsynced) {
+    fs::path path(file);
     SyncPath(path, false);
     folders.insert(path.parent_path());
   }
@@ -167,6 +175,8 @@ void SyncAtExit() { Sync(); }
 }  // namespace
 
 std::optional<std::string> ReadText(const fs::path& path) {
+  State& s = S();
+  if (auto it = s.pending.find(path.native()); it != s.pending.end()) return it->second.text;
   std::ifstream in(path, std::ios::binary);
   if (!in) return std::nullopt;
   std::ostringstream out;
@@ -175,21 +185,34 @@ std::optional<std::string> ReadText(const fs::path& path) {
   return out.str();
 }
 
+bool Exists(const fs::path& path) {
+  std::error_code ec;
+  return S().pending.count(path.native()) > 0 || fs::exists(path, ec);
+}
+
 bool WriteAtomic(const fs::path& path, std::string_view text) {
   State& s = S();
   EnsureHook();
   double now = Now();
-  if (auto it = s.kept.find(path); it != s.kept.end() && now < it->second.nextTry) {
+  auto it = s.pending.find(path.native());
+  if (it != s.pending.end() && now < it->second.nextTry) {
     it->second.text = text;
     return false;
   }
   std::string error;
   if (TryWrite(path, text, error)) {
-    Written(path);
+    Written(path.native());
     return true;
   }
-  Refused(path, text, error, now);
+  if (it == s.pending.end()) it = s.pending.emplace(path.native(), Pending{}).first;
+  it->second.text = text;
+  Refused(path.native(), it->second, error, now);
   return false;
+}
+
+void QueueWrite(const fs::path& path, std::string text) {
+  EnsureHook();
+  S().pending[path.native()].text = std::move(text);
 }
 
 bool AppendLine(const fs::path& path, std::string_view line) {
@@ -220,23 +243,23 @@ std::optional<fs::path> SetAside(const fs::path& path) {
 
 void Flush() {
   State& s = S();
-  if (!s.kept.empty()) RetryKept(false);
+  if (!s.pending.empty()) WriteDue(false);
   if (!s.unsynced.empty() && Now() - s.lastSync >= kSyncInterval) SyncWritten();
 }
 
 void Sync() {
   State& s = S();
-  if (!s.kept.empty()) RetryKept(true);
+  if (!s.pending.empty()) WriteDue(true);
   if (!s.unsynced.empty()) SyncWritten();
 }
 
-size_t PendingCount() { return S().kept.size(); }
+size_t PendingCount() { return S().pending.size(); }
 
 void SetWriteFailureHandler(std::function<void()> handler) { S().onFailure = std::move(handler); }
 
 void Reset() {
   State& s = S();
-  s.kept.clear();
+  s.pending.clear();
   s.lastLogged.clear();
   s.unsynced.clear();
   s.lastSync = 0;

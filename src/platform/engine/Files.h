@@ -1,11 +1,13 @@
 #pragma once
 // File access for the data folder: whole-file reads and atomic replacement.
 //
-// A replacement is complete when WriteAtomic returns (a killed process loses nothing written);
-// the disk syncs that protect it from a power cut come at most once a second, from the end of a
-// frame, and at once on Sync (pause, focus loss, quit). A write the disk refuses (full, read-only)
-// keeps its text and is tried again with a growing pause until it succeeds; its failure is logged
-// at most once a minute per file and reported to the failure handler once.
+// A replacement is complete when WriteAtomic returns (a killed process loses nothing written).
+// QueueWrite defers it to the end of the frame, so that the many saves of one frame cost one write
+// per file; until then reads through ReadText and Exists see the queued text. The disk syncs that
+// protect written files from a power cut come at most once a second, from the end of a frame, and
+// at once on Sync (pause, focus loss, quit). A write the disk refuses (full, read-only) keeps its
+// text and is tried again with a growing pause until it succeeds; its failure is logged at most
+// once a minute per file and reported to the failure handler once.
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -14,13 +16,19 @@
 
 namespace platform::Files {
 
-// Reads a whole file; empty when it does not exist or cannot be read.
+// Reads a whole file, or the latest text queued or kept for it; empty when it does not exist or
+// cannot be read.
 std::optional<std::string> ReadText(const std::filesystem::path& path);
+// Whether the file exists or a text waits to be written to it.
+bool Exists(const std::filesystem::path& path);
 
 // Replaces path with text: writes a temporary file beside it and renames it over the old one.
 // On failure the old file stays, text is kept for the retries and false is returned; while a
 // file waits for its next try, a newer text replaces the kept one without a write.
 bool WriteAtomic(const std::filesystem::path& path, std::string_view text);
+// Replaces path with text at the end of the frame (Flush), as WriteAtomic would; a later text for
+// the same file replaces this one.
+void QueueWrite(const std::filesystem::path& path, std::string text);
 
 // Appends one line (a newline is added) and flushes; used for append-only logs such as analytics.
 bool AppendLine(const std::filesystem::path& path, std::string_view line);
@@ -29,15 +37,16 @@ bool AppendLine(const std::filesystem::path& path, std::string_view line);
 // new name, or none when it could not be moved.
 std::optional<std::filesystem::path> SetAside(const std::filesystem::path& path);
 
-// The end-of-frame work: kept writes whose pause has run out, and the disk sync once a second.
+// The end-of-frame work: the queued writes, kept writes whose pause has run out, and the disk sync
+// once a second.
 void Flush();
-// Tries every kept write now and syncs everything written since the last sync.
+// Writes everything queued or kept now and syncs everything written since the last sync.
 void Sync();
-// Files whose latest text is not on disk yet.
+// Files whose latest text is not on disk yet (queued or kept).
 size_t PendingCount();
 // Called once per process, at the first write the disk refuses (the game shows a toast).
 void SetWriteFailureHandler(std::function<void()> handler);
-// Forgets kept writes and failure reports (tests, between cases).
+// Forgets queued and kept writes and failure reports (tests, between cases).
 void Reset();
 
 }  // namespace platform::Files

@@ -7,7 +7,10 @@
 namespace platform {
 
 SceneManager& SceneManager::Instance() {
-  static SceneManager manager;
+  // Never destroyed: made before the first object, it would be torn down at exit after the lists
+  // its objects leave on destruction (behaviours, cameras, canvases...). The program clears the
+  // scenes itself at its end (Reset); objects of a process ending otherwise go with the process.
+  static SceneManager& manager = *new SceneManager;
   return manager;
 }
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
 #include <optional>
 
 #include "platform/engine/Log.h"
@@ -55,6 +56,10 @@ void HttpRequest::Send() {
   curl_easy_setopt(easy_, CURLOPT_NOSIGNAL, 1L);
   curl_easy_setopt(easy_, CURLOPT_SSL_VERIFYPEER, 1L);
   curl_easy_setopt(easy_, CURLOPT_SSL_VERIFYHOST, 2L);
+  // The bundle of trusted authorities can be replaced as for other OpenSSL programs (a private
+  // authority of a test or company network); verification itself always stays on.
+  if (const char* authorities = std::getenv("SSL_CERT_FILE"); authorities && *authorities)
+    curl_easy_setopt(easy_, CURLOPT_CAINFO, authorities);
   // Redirects are followed here, not by curl, which would carry the headers and a 307's body to
   // any host it is sent to.
   curl_easy_setopt(easy_, CURLOPT_FOLLOWLOCATION, 0L);

@@ -7,6 +7,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/RectTransform.h"
 #include "platform/engine/Ref.h"
+#include "platform/engine/SceneManager.h"
 #include "support/EngineFixture.h"
 
 using namespace platform;
@@ -167,6 +168,21 @@ TEST_F(ObjectTest, GetComponentInChildrenSkipsInactiveUnlessAsked) {
   child->SetActive(false);
   EXPECT_EQ(parent->GetComponentInChildren<Recorder>(), nullptr);
   EXPECT_EQ(parent->GetComponentInChildren<Recorder>(true), r);
+}
+
+// A process that ends with objects still in a scene (any exit that skips the program's own
+// clearing): the scenes were made before the first behaviour, so at exit they would be torn down
+// after the behaviour registry and every other list their objects leave. The sanitizer run sees
+// that as a use after free; here the child must simply end with its own exit code.
+TEST(SceneExitTest, ObjectsLeftInASceneAtExitDoNotOutliveWhatTheyPointTo) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");  // a fresh process, so the scenes come first
+  EXPECT_EXIT(
+      {
+        SceneManager::Instance();
+        GameObject::Create("left at exit")->AddComponent<Recorder>();
+        std::exit(3);
+      },
+      testing::ExitedWithCode(3), "");
 }
 
 }  // namespace

@@ -67,8 +67,38 @@ TEST_F(StorageTest, AtomicWriteReplacesAndFailureKeepsTheOldFile) {
   std::filesystem::create_directories(dataDir / "json" / "Record_1.tmp");
   testing_support::LogCapture log;
   EXPECT_FALSE(Files::WriteAtomic(file, "third"));
-  EXPECT_EQ(*Files::ReadText(file), "second");
+  EXPECT_EQ(testing_support::ReadOnDisk(file), "second");
+  EXPECT_EQ(Files::ReadText(file), "third");  // the kept text is what the game reads
   EXPECT_TRUE(log.Contains("Record_1.tmp"));
+}
+
+TEST_F(StorageTest, QueuedWritesReachTheDiskAtTheEndOfTheFrameAndAreReadBeforeThat) {
+  using testing_support::ReadOnDisk;
+  auto file = dataDir / "json" / "Record_1";
+  Files::QueueWrite(file, "first");
+  EXPECT_TRUE(Files::Exists(file));
+  EXPECT_EQ(Files::ReadText(file), "first");
+  EXPECT_EQ(ReadOnDisk(file), std::nullopt);
+  EXPECT_EQ(Files::PendingCount(), 1u);
+  Step();
+  EXPECT_EQ(ReadOnDisk(file), "first");
+  EXPECT_EQ(Files::PendingCount(), 0u);
+
+  // The last text of a frame is the one written; a pause writes it at once.
+  Files::QueueWrite(file, "second");
+  Files::QueueWrite(file, "third");
+  EXPECT_EQ(Files::ReadText(file), "third");
+  EXPECT_EQ(ReadOnDisk(file), "first");
+  Application::SendPause(true);
+  EXPECT_EQ(ReadOnDisk(file), "third");
+  Application::SendPause(false);
+
+  // A direct write overtakes a queued text, which is then not written over it.
+  Files::QueueWrite(file, "fourth");
+  ASSERT_TRUE(Files::WriteAtomic(file, "fifth"));
+  Step();
+  EXPECT_EQ(ReadOnDisk(file), "fifth");
+  EXPECT_FALSE(std::filesystem::exists(dataDir / "json" / "Record_1.tmp"));
 }
 
 TEST_F(StorageTest, SettingsOverrideKeyByKeyAndReportBadFiles) {
@@ -104,8 +134,9 @@ TEST_F(StorageTest, ARefusedWriteIsKeptRetriedWithPausesAndLoggedOncePerFileAndM
   EXPECT_EQ(log.Count("cannot save " + file.string()), 2);  // at 0 s and at 60 s
   EXPECT_EQ(failures, 1);
   EXPECT_EQ(Files::PendingCount(), 1u);
+  EXPECT_EQ(nlohmann::json::parse(*testing_support::ReadOnDisk(file))["coins"]["int"], 0);  // the old file is intact
   Prefs::Open(file);
-  EXPECT_EQ(Prefs::GetInt("coins"), 0);  // the old file is intact
+  EXPECT_EQ(Prefs::GetInt("coins"), 90 * 60);  // opened again, the store has the kept values
 
   std::filesystem::remove(dataDir / "prefs.json.tmp");
   StepSeconds(61);  // the longest pause between tries

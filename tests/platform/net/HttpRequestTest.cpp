@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <mutex>
 #include <thread>
+#include <vector>
 
 #include "platform/engine/Coroutine.h"
 #include "platform/net/HttpClient.h"
@@ -55,13 +57,23 @@ TEST_F(HttpRequestTest, PostWithHeadersAndTheReplyHeaders) {
   thread.join();
 }
 
-TEST_F(HttpRequestTest, AnUntrustedCertificateIsRefused) {
-  auto dir = testing_support::MakeTempFolder("pegdrop-tls");
+// A certificate and key for 127.0.0.1 in a folder of their own, made anew by each test.
+struct TestCertificate {
+  TestCertificate() {
+    std::string make = "openssl req -x509 -newkey rsa:2048 -nodes -days 1 -subj /CN=127.0.0.1 -addext "
+                       "subjectAltName=IP:127.0.0.1 -keyout " + key + " -out " + cert + " 2>/dev/null";
+    made = std::system(make.c_str()) == 0;
+  }
+  ~TestCertificate() { std::filesystem::remove_all(dir); }
+  std::filesystem::path dir = testing_support::MakeTempFolder("pegdrop-tls");
   std::string cert = (dir / "cert.pem").string(), key = (dir / "key.pem").string();
-  std::string make = "openssl req -x509 -newkey rsa:2048 -nodes -days 1 -subj /CN=127.0.0.1 -keyout " + key +
-                     " -out " + cert + " 2>/dev/null";
-  ASSERT_EQ(std::system(make.c_str()), 0);
-  httplib::SSLServer server(cert.c_str(), key.c_str());
+  bool made = false;
+};
+
+TEST_F(HttpRequestTest, AnUntrustedCertificateIsRefused) {
+  TestCertificate tls;
+  ASSERT_TRUE(tls.made);
+  httplib::SSLServer server(tls.cert.c_str(), tls.key.c_str());
   int port = 0;
   std::thread thread;
   Serve(server, port, thread);
@@ -75,7 +87,6 @@ TEST_F(HttpRequestTest, AnUntrustedCertificateIsRefused) {
   EXPECT_TRUE(request->text().empty());
   server.stop();
   thread.join();
-  std::filesystem::remove_all(dir);
 }
 
 TEST_F(HttpRequestTest, DroppingARequestInFlightAbortsIt) {
@@ -174,6 +185,68 @@ TEST_F(RedirectTest, RedirectsThatWouldCarryATokenOrABodyAwayOrDropTlsAreNotFoll
     std::lock_guard lock(mutex);
     EXPECT_TRUE(landed.empty()) << landed.front();
   }
+}
+
+TEST_F(HttpRequestTest, AnHttpsRedirectOnTheSameHostKeepsTheTokenAndTheBody) {
+  TestCertificate tls;
+  ASSERT_TRUE(tls.made);
+  setenv("SSL_CERT_FILE", tls.cert.c_str(), 1);
+  httplib::SSLServer server(tls.cert.c_str(), tls.key.c_str());
+  server.set_keep_alive_max_count(1);
+  std::mutex mutex;
+  std::vector<std::string> landed;
+  int redirectStatus = 0;
+  auto go = [&](const httplib::Request&, httplib::Response& res) {
+    std::lock_guard lock(mutex);
+    res.status = redirectStatus;
+    res.set_header("Location", "/land");
+  };
+  auto land = [&](const httplib::Request& req, httplib::Response& res) {
+    std::lock_guard lock(mutex);
+    landed.push_back(req.method + " token=" + req.get_header_value("Token") + " body=" + req.body);
+    res.set_content("landed", "text/plain");
+  };
+  server.Get("/go", go);
+  server.Post("/go", go);
+  server.Get("/land", land);
+  server.Post("/land", land);
+  int port = server.bind_to_any_port("127.0.0.1");
+  std::thread thread([&] { server.listen_after_bind(); });
+  while (!server.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+
+  struct Case {
+    const char* method;
+    int status;
+    const char* landed;
+  };
+  // 307 and 308 repeat the POST with its body; 303 turns it into a GET that keeps the token.
+  const Case cases[] = {{"POST", 307, "POST token=session-token body={\"secret\":1}"},
+                        {"POST", 308, "POST token=session-token body={\"secret\":1}"},
+                        {"POST", 303, "GET token=session-token body="},
+                        {"GET", 302, "GET token=session-token body="}};
+  std::string url = "https://127.0.0.1:" + std::to_string(port) + "/go";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.method) + " " + std::to_string(c.status));
+    {
+      std::lock_guard lock(mutex);
+      redirectStatus = c.status;
+    }
+    auto request = std::string(c.method) == "POST" ? HttpRequest::Post(url, "{\"secret\":1}") : HttpRequest::Get(url);
+    request->SetRequestHeader("Token", "session-token");
+    request->SetTimeout(5);
+    request->Send();
+    Finish(*request);
+    EXPECT_EQ(request->result(), HttpRequest::Result::Success) << request->error();
+    EXPECT_EQ(request->text(), "landed");
+    EXPECT_EQ(request->url(), "https://127.0.0.1:" + std::to_string(port) + "/land");
+    std::lock_guard lock(mutex);
+    ASSERT_EQ(landed.size(), 1u);
+    EXPECT_EQ(landed.front(), c.landed);
+    landed.clear();
+  }
+  server.stop();
+  thread.join();
+  unsetenv("SSL_CERT_FILE");
 }
 
 TEST_F(HttpRequestTest, ATimeOutOfZeroOrLessIsRefusedSoAHangingServerEndsTheRequest) {
