@@ -25,18 +25,13 @@
 #include "core/PoolObject.h"
 #include "core/QvGameFramework.h"
 #include "core/ResourceManager.h"
+#include "core/Runtime.h"
 #include "data/GameData.h"
-#include "platform/engine/Application.h"
 #include "platform/engine/Clock.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
-#include "platform/engine/Log.h"
-#include "platform/engine/Prefs.h"
-#include "platform/engine/ProjectSettings.h"
 #include "platform/engine/Random.h"
-#include "platform/engine/Resources.h"
 #include "platform/engine/SceneManager.h"
-#include "platform/engine/Settings.h"
 #include "platform/engine/Time.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/physics/CircleCollider2D.h"
@@ -66,24 +61,18 @@ void BootGame() {
   static bool booted = false;
   if (booted) return;
   booted = true;
-  Log::Init();
-  spdlog::set_level(spdlog::level::off);
-  Resources::SetSearchPaths({PEGDROP_GENERATED_ASSETS_DIR, PEGDROP_ASSETS_DIR});
-  if (auto shipped = Resources::Find("Settings", {".json"})) Settings::Instance().Load(*shipped, {});
-  // Nothing leaves the machine: the start-up's requests fail at once on a closed port.
-  Settings::Instance().Apply({{"timeUrl", "http://127.0.0.1:9/times.php"},
-                              {"tableServerUrl", "http://127.0.0.1:9/"},
-                              {"serverUrl", "http://127.0.0.1:9/"}});
-  Application::LoadIdentity();
   auto dir = std::filesystem::temp_directory_path() / "pegdrop-bench-board";
   std::filesystem::remove_all(dir);
-  Application::SetDataFolder(dir);
-  Prefs::Open(dir / "prefs.json");
-  ProjectSettings::Instance().Load();
-  Screen::width = 1080;
-  Screen::height = 1920;
-  Random::Seed(1);
-  Engine::Instance().SetClock(FrameClock());
+  QvGame::BootOptions boot;
+  // Nothing leaves the machine: the start-up's requests fail at once on a closed port.
+  boot.settings = {{"timeUrl", "http://127.0.0.1:9/times.php"},
+                   {"tableServerUrl", "http://127.0.0.1:9/"},
+                   {"serverUrl", "http://127.0.0.1:9/"}};
+  boot.dataDir = dir;
+  boot.seed = 1;
+  boot.clock = &FrameClock();
+  if (QvGame::Runtime::Boot(boot) != QvGame::BootResult::Ok) std::abort();
+  spdlog::set_level(spdlog::level::off);
   bool ready = false;
   QvGame::QvGameFramework::Instance().Init([&ready] { ready = true; });
   while (!ready) Frame();

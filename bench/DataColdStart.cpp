@@ -8,29 +8,24 @@
 
 #include "core/QvEventManager.h"
 #include "core/QvGameFramework.h"
+#include "core/Runtime.h"
 #include "data/GameData.h"
-#include "platform/engine/Application.h"
 #include "platform/engine/Files.h"
-#include "platform/engine/Log.h"
-#include "platform/engine/Resources.h"
-#include "platform/engine/SceneManager.h"
-#include "platform/engine/Settings.h"
 #include "platform/engine/Time.h"
 
 namespace {
 
 struct DataFolder {
   DataFolder() {
-    platform::Log::Init();
-    spdlog::set_level(spdlog::level::err);
-    platform::Resources::SetSearchPaths({PEGDROP_GENERATED_ASSETS_DIR, PEGDROP_ASSETS_DIR});
-    platform::Settings::Instance().Load(std::filesystem::path(PEGDROP_ASSETS_DIR) / "Settings.json", {});
-    // The remote overrides go to a closed port: the cold start measures local work only.
-    platform::Settings::Instance().Apply({{"tableServerUrl", "http://127.0.0.1:9/"}});
     std::random_device rd;
     folder = std::filesystem::temp_directory_path() / ("pegdrop-bench-" + std::to_string(rd()));
-    platform::Application::SetDataFolder(folder);
-    platform::SceneManager::Instance().Reset();
+    QvGame::Runtime::Reset();
+    QvGame::BootOptions boot;
+    // The remote overrides go to a closed port: the cold start measures local work only.
+    boot.settings = {{"tableServerUrl", "http://127.0.0.1:9/"}};
+    boot.dataDir = folder;
+    if (QvGame::Runtime::Boot(boot) != QvGame::BootResult::Ok) std::abort();
+    spdlog::set_level(spdlog::level::err);
   }
   ~DataFolder() {
     std::error_code ec;

@@ -3,13 +3,13 @@
 // and a board of 400 world sprites.
 #include <benchmark/benchmark.h>
 
+#include <filesystem>
 #include <string>
 
+#include "core/Runtime.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
-#include "platform/engine/ProjectSettings.h"
-#include "platform/engine/Resources.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Renderer.h"
@@ -37,12 +37,10 @@ void Boot() {
   static bool booted = false;
   if (booted) return;
   booted = true;
-  Log::Init();
+  QvGame::BootOptions boot;
+  boot.dataDir = std::filesystem::temp_directory_path() / "pegdrop-bench-ui";
+  if (QvGame::Runtime::Boot(boot) != QvGame::BootResult::Ok) std::abort();
   spdlog::set_level(spdlog::level::warn);
-  Resources::SetSearchPaths({PEGDROP_GENERATED_ASSETS_DIR, PEGDROP_ASSETS_DIR});
-  ProjectSettings::Instance().Load();
-  Screen::width = 1080;
-  Screen::height = 1920;
 }
 
 void BM_UiFrame(benchmark::State& state) {

@@ -4,15 +4,10 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "core/Runtime.h"
 #include "data/ClaimTimerData.h"
 #include "data/DataManagers.h"
 #include "data/GameData.h"
-#include "platform/engine/Application.h"
-#include "platform/engine/Log.h"
-#include "platform/engine/Prefs.h"
-#include "platform/engine/ProjectSettings.h"
-#include "platform/engine/Resources.h"
-#include "platform/engine/Settings.h"
 
 namespace fuzz_support {
 
@@ -20,20 +15,14 @@ void Boot() {
   static bool booted = false;
   if (booted) return;
   booted = true;
-  using namespace platform;
-  Log::Init();
+  QvGame::BootOptions boot;
+  boot.settings = {{"timeUrl", "http://127.0.0.1:9/times.php"},
+                   {"tableServerUrl", "http://127.0.0.1:9/"},
+                   {"serverUrl", "http://127.0.0.1:9/"}};
+  boot.dataDir = std::filesystem::temp_directory_path() / ("pegdrop-fuzz-" + std::to_string(::getpid()));
+  if (QvGame::Runtime::Boot(boot) != QvGame::BootResult::Ok) Broken("the start-up failed");
   // Thousands of inputs a second each log their problem; only the crashes matter here.
   spdlog::set_level(spdlog::level::off);
-  Resources::SetSearchPaths({PEGDROP_GENERATED_ASSETS_DIR, PEGDROP_ASSETS_DIR});
-  if (auto shipped = Resources::Find("Settings", {".json"})) Settings::Instance().Load(*shipped, {});
-  Settings::Instance().Apply({{"timeUrl", "http://127.0.0.1:9/times.php"},
-                              {"tableServerUrl", "http://127.0.0.1:9/"},
-                              {"serverUrl", "http://127.0.0.1:9/"}});
-  Application::LoadIdentity();
-  auto folder = std::filesystem::temp_directory_path() / ("pegdrop-fuzz-" + std::to_string(::getpid()));
-  Application::SetDataFolder(folder);
-  Prefs::Open(folder / "prefs.json");
-  ProjectSettings::Instance().Load();
 }
 
 GameData& Tables() {

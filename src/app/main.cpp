@@ -7,12 +7,12 @@
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <iostream>
 #include <optional>
 #include <regex>
 
 #include "board/GameSceneManager.h"
+#include "core/Runtime.h"
 #include "platform/audio/AudioOutput.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Clock.h"
@@ -21,18 +21,13 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Prefs.h"
-#include "platform/engine/ProjectSettings.h"
-#include "platform/engine/Random.h"
-#include "platform/engine/Resources.h"
 #include "platform/engine/SceneManager.h"
-#include "platform/engine/Settings.h"
 #include "platform/engine/StateDump.h"
 #include "platform/engine/Time.h"
 #include "platform/input/ScriptedInput.h"
 #include "platform/input/SdlInput.h"
 #include "platform/render/Renderer.h"
 #include "platform/sdk/TestAdNetwork.h"
-#include "platform/ui/EventSystem.h"
 
 namespace {
 
@@ -79,21 +74,6 @@ bool ParseSize(const std::string& text, int& width, int& height) {
   return width > 0 && height > 0;
 }
 
-// A folder the game cannot write to would lose every save: it is refused before the first frame.
-bool DataFolderWritable(const std::filesystem::path& folder, std::string& problem) {
-  std::error_code ec;
-  std::filesystem::create_directories(folder / "json", ec);
-  if (ec) {
-    problem = ec.message();
-    return false;
-  }
-  std::filesystem::path probe = folder / ".write-test";
-  bool written = static_cast<bool>(std::ofstream(probe) << "ok");
-  std::filesystem::remove(probe, ec);
-  if (!written) problem = "a file cannot be written in it";
-  return written;
-}
-
 // A headless run without --data-dir must not touch the player's real save.
 std::string FreshDataFolder() {
   std::string pattern = (std::filesystem::temp_directory_path() / "pegdrop-XXXXXX").string();
@@ -101,43 +81,31 @@ std::string FreshDataFolder() {
   return pattern;
 }
 
-// Everything the game needs before its first frame: resources, settings, identity, data folder,
-// preferences, project settings, random seed.
+// The shared start-up with the command line's choices; an exit code.
 int Boot(const Options& options) {
-  std::vector<std::filesystem::path> folders;
-  if (!options.assets.empty()) folders.emplace_back(options.assets);
-  folders.emplace_back(PEGDROP_GENERATED_ASSETS_DIR);
-  folders.emplace_back(PEGDROP_ASSETS_DIR);
-  Resources::SetSearchPaths(folders);
-
-  std::string overrideFile = options.settings;
-  if (overrideFile.empty())
-    if (const char* env = std::getenv("PEGDROP_SETTINGS")) overrideFile = env;
-  auto shipped = Resources::Find("Settings", {".json"});
-  if (!shipped) {
-    Log::Error("the settings file (resource \"Settings\") is missing from {}", PEGDROP_ASSETS_DIR);
-    return kExitBadInput;
-  }
-  Settings::Instance().Load(*shipped, overrideFile);
-  Application::LoadIdentity();
-  Application::SetDataFolder(options.dataDir);
-  if (std::string problem; !DataFolderWritable(Application::persistentDataPath, problem)) {
-    Application::failure = "the data folder " + Application::persistentDataPath.string() + " cannot be written (" +
-                           problem + "); give another with --data-dir";
-    Log::Error("{}", Application::failure);
-    return kExitCannotStart;
-  }
-  Prefs::Open(Application::persistentDataPath / "prefs.json");
-  ProjectSettings::Instance().Load();
-  if (options.seed) Random::Seed(*options.seed);
-  if (!ParseSize(options.size, Screen::width, Screen::height)) {
+  QvGame::BootOptions boot;
+  boot.assets = options.assets;
+  boot.settingsFile = options.settings;
+  if (boot.settingsFile.empty())
+    if (const char* env = std::getenv("PEGDROP_SETTINGS")) boot.settingsFile = env;
+  boot.dataDir = options.dataDir;
+  boot.seed = options.seed;
+  if (!ParseSize(options.size, boot.screenWidth, boot.screenHeight)) {
     Log::Error("--size \"{}\" is not WIDTHxHEIGHT", options.size);
     return kExitBadInput;
   }
-  Engine::Instance().AddHook(EnginePhase::EndOfFrame, [] {
-    if (Prefs::Dirty()) Prefs::Save();
-  });
-  return kExitOk;
+  switch (QvGame::Runtime::Boot(boot)) {
+    case QvGame::BootResult::Ok: return kExitOk;
+    case QvGame::BootResult::SettingsMissing: return kExitBadInput;
+    case QvGame::BootResult::DataFolderNotWritable: return kExitCannotStart;
+  }
+  return kExitCannotStart;
+}
+
+// The input and drawing stages hold the run's input source and renderer, which end with it.
+void EndRunMode() {
+  FrameStages& stages = Engine::Instance().stages();
+  stages.input = stages.interface = stages.drawing = nullptr;
 }
 
 // Script input waits for the board: a tap on the loading screen would otherwise vanish.
@@ -168,12 +136,11 @@ int RunHeadless(const Options& options) {
     if (!done) Log::Warning("script: ad {}: no advert is showing", action);
   };
   script->onScreenshot = [&](const std::string& file) { renderer->RequestScreenshot(file); };
-  Engine::Instance().AddHook(EnginePhase::Input, [&] { script->Poll(); });
-  Engine::Instance().AddHook(EnginePhase::Input, [] { EventSystem::current().Process(); });
+  QvGame::Runtime::UseInput([&] { script->Poll(); });
   // Headless frames are drawn only when a picture of them is wanted, so simulations run fast.
-  Engine::Instance().AddHook(EnginePhase::Render, [&] {
+  Engine::Instance().stages().drawing = [&] {
     if (renderer->screenshotPending()) renderer->RenderFrame();
-  });
+  };
 
   // Without a limit a headless run lasts as long as its script, or ten seconds.
   int64_t frames = options.frames;
@@ -186,6 +153,7 @@ int RunHeadless(const Options& options) {
     Engine::Instance().Tick();
     clock.Advance(1.0 / 60.0);
   }
+  EndRunMode();
   SetWall(nullptr);
   if (!Application::failure.empty()) return kExitCannotStart;
   if (!options.screenshot.empty() && !renderer->SaveScreenshot(options.screenshot)) return kExitCannotRun;
@@ -252,12 +220,11 @@ int RunWindow(const Options& options) {
   AudioOutput::OpenDevice();
   // The renderer maps window pixels to screen pixels itself (letterboxing included).
   SdlInput input;
-  Engine::Instance().AddHook(EnginePhase::Input, [&] { input.Poll(); });
-  Engine::Instance().AddHook(EnginePhase::Input, [] { EventSystem::current().Process(); });
+  QvGame::Runtime::UseInput([&] { input.Poll(); });
   SDL_Window* window = renderer->window();
-  Engine::Instance().AddHook(EnginePhase::Render, [&] {
+  Engine::Instance().stages().drawing = [&] {
     if (WindowShown(window)) renderer->RenderFrame();
-  });
+  };
   int64_t limit = options.frames > 0 ? options.frames : 0;
   SystemClock clock;
   bool paused = false;
@@ -281,6 +248,7 @@ int RunWindow(const Options& options) {
     double wait = 1.0 / fps - (clock.Seconds() - start);
     if (wait > 0) SDL_Delay(static_cast<Uint32>(wait * 1000));
   }
+  EndRunMode();
   int rc = kExitOk;
   if (!Application::failure.empty()) {
     ShowFailure(window);

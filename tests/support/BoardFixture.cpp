@@ -4,16 +4,15 @@
 #include "board/ReleaseController.h"
 #include "core/QvEventManager.h"
 #include "core/QvGameFramework.h"
+#include "core/Runtime.h"
 #include "data/GameData.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/GameObject.h"
-#include "platform/engine/Engine.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Time.h"
 #include "platform/input/Input.h"
 #include "platform/render/Camera.h"
-#include "platform/ui/EventSystem.h"
 #include "services/RemoteData.h"
 
 namespace testing_support {
@@ -24,12 +23,11 @@ void BoardFixture::SetUp() {
   Screen::width = 1080;
   Screen::height = 1920;
   Random::Seed(1);
-  Engine::Instance().AddHook(EnginePhase::Input, [this] {
+  QvGame::Runtime::UseInput([this] {
     Input::BeginFrame();
     if (down_) Input::PointerDown(pointer_);
     if (up_) Input::PointerUp(pointer_);
     down_ = up_ = false;
-    EventSystem::current().Process();
   });
   // A registry of this test's own, which the start-up fills; other tests build their rows by
   // hand and expect to start from none.

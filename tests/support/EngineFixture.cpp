@@ -7,19 +7,12 @@
 #include <mutex>
 #include <random>
 
-#include "platform/engine/Application.h"
-#include "platform/engine/Engine.h"
-#include "platform/engine/Files.h"
-#include "platform/engine/GameObject.h"
+#include "core/Runtime.h"
 #include "platform/engine/Log.h"
-#include "platform/engine/Prefab.h"
-#include "platform/engine/Prefs.h"
-#include "platform/engine/ProjectSettings.h"
-#include "platform/engine/Resources.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
-#include "platform/engine/Settings.h"
 #include "platform/engine/Time.h"
-#include "platform/input/Input.h"
 #include "platform/sdk/OsBridge.h"
 #include "platform/ui/Text.h"
 
@@ -47,40 +40,24 @@ std::vector<std::string> ShownToasts() {
 }
 
 void EngineFixture::SetUp() {
-  using namespace platform;
-  Log::Init();
-  Resources::SetSearchPaths({PEGDROP_GENERATED_ASSETS_DIR, PEGDROP_ASSETS_DIR});
-  if (auto shipped = Resources::Find("Settings", {".json"})) Settings::Instance().Load(*shipped, {});
-  // No test reaches outside the machine: every address points at a closed loopback port.
-  Settings::Instance().Apply({{"timeUrl", kClosedAddress + std::string("times.php")},
-                              {"tableServerUrl", kClosedAddress},
-                              {"serverUrl", kClosedAddress},
-                              {"remoteSettingsUrl", kClosedAddress + std::string("ads.json")},
-                              {"attributionUrl", kClosedAddress + std::string("attribution")}});
-  Settings::Instance().Apply(settingsOverrides);
-  Application::LoadIdentity();
-  Application::quitRequested = false;
+  QvGame::Runtime::Reset();
   dataDir = MakeTempFolder("pegdrop-test");
-  Application::SetDataFolder(dataDir);
-  Prefs::Open(dataDir / "prefs.json");
-  ProjectSettings::Instance().Load();
-  SceneManager::Instance().Reset();
-  Engine::Instance().Reset();
-  Engine::Instance().SetClock(clock);
-  SetWall(&wall);
-  Input::Reset();
-  Prefab::ClearCache();
-  Files::Reset();
+  QvGame::BootOptions boot;
+  // No test reaches outside the machine: every address points at a closed loopback port.
+  boot.settings = {{"timeUrl", kClosedAddress + std::string("times.php")},
+                   {"tableServerUrl", kClosedAddress},
+                   {"serverUrl", kClosedAddress},
+                   {"remoteSettingsUrl", kClosedAddress + std::string("ads.json")},
+                   {"attributionUrl", kClosedAddress + std::string("attribution")}};
+  boot.settings.update(settingsOverrides);
+  boot.dataDir = dataDir;
+  boot.clock = &clock;
+  boot.wall = &wall;
+  ASSERT_EQ(QvGame::Runtime::Boot(boot), QvGame::BootResult::Ok);
 }
 
 void EngineFixture::TearDown() {
-  using namespace platform;
-  SceneManager::Instance().Reset();
-  GameObject::FlushDestroyed();
-  Engine::Instance().Reset();
-  SetWall(nullptr);
-  Files::Reset();
-  Files::SetWriteFailureHandler({});
+  QvGame::Runtime::Reset();
   std::error_code ec;
   std::filesystem::remove_all(dataDir, ec);
 }

@@ -2,10 +2,10 @@
 
 #include "core/ContextManager.h"
 #include "core/QvGameFramework.h"
+#include "core/Runtime.h"
 #include "core/UIManager.h"
 #include "core/contexts/SimpleDialogViewContext.h"
 #include "platform/engine/Application.h"
-#include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -27,7 +27,7 @@ class BackKeyTest : public testing_support::EngineFixture {
     root->set_tag("UIRoot");
     root->AddComponent<Canvas>();
     UIManager::Instance().Init();
-    Engine::Instance().AddHook(EnginePhase::Input, [this] {
+    Runtime::UseInput([this] {
       Input::BeginFrame();
       if (pressBack) Input::KeyDown(KeyCode::Escape);
       pressBack = false;

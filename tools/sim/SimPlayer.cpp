@@ -15,21 +15,16 @@
 #include "core/ContextManager.h"
 #include "core/QvGameFramework.h"
 #include "core/QvGuideHelper.h"
+#include "core/Runtime.h"
 #include "core/UIManager.h"
 #include "data/GameData.h"
 #include "data/Profile.h"
 #include "data/TimeManager.h"
-#include "platform/engine/Application.h"
 #include "platform/engine/Clock.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
-#include "platform/engine/Log.h"
 #include "platform/engine/Prefs.h"
-#include "platform/engine/ProjectSettings.h"
-#include "platform/engine/Random.h"
-#include "platform/engine/Resources.h"
 #include "platform/engine/SceneManager.h"
-#include "platform/engine/Settings.h"
 #include "platform/engine/Time.h"
 #include "platform/input/Input.h"
 #include "platform/render/Camera.h"
@@ -61,30 +56,21 @@ void Frame() {
 }
 
 void Boot(const SimPlayerSetup& setup) {
-  Log::Init();
-  spdlog::set_level(spdlog::level::err);
-  std::vector<std::filesystem::path> folders;
-  if (!setup.assets.empty()) folders.push_back(setup.assets);
-  folders.emplace_back(PEGDROP_GENERATED_ASSETS_DIR);
-  folders.emplace_back(PEGDROP_ASSETS_DIR);
-  Resources::SetSearchPaths(folders);
-  if (auto shipped = Resources::Find("Settings", {".json"})) Settings::Instance().Load(*shipped, {});
+  QvGame::BootOptions boot;
+  boot.assets = setup.assets;
   // No waiting on servers: every request fails at once on a closed loopback port.
-  Settings::Instance().Apply({{"timeUrl", "http://127.0.0.1:9/times.php"},
-                              {"tableServerUrl", "http://127.0.0.1:9/"},
-                              {"serverUrl", "http://127.0.0.1:9/"},
-                              {"testAdsSeed", static_cast<int64_t>(setup.seed)}});
-  Application::LoadIdentity();
-  Application::SetDataFolder(setup.dataDir);
-  Prefs::Open(setup.dataDir / "prefs.json");
+  boot.settings = {{"timeUrl", "http://127.0.0.1:9/times.php"},
+                   {"tableServerUrl", "http://127.0.0.1:9/"},
+                   {"serverUrl", "http://127.0.0.1:9/"},
+                   {"testAdsSeed", static_cast<int64_t>(setup.seed)}};
+  boot.dataDir = setup.dataDir;
+  boot.seed = setup.seed;
+  boot.clock = &frameClock;
+  boot.wall = &wallClock;
+  if (QvGame::Runtime::Boot(boot) != QvGame::BootResult::Ok) std::abort();
+  spdlog::set_level(spdlog::level::err);
   // Simulated players know the controls: the first-run guide would only hold their presses.
   Prefs::SetInt(QvGame::QvGuideHelper::kGuideKey, QvGame::QvGuideHelper::kFinished);
-  ProjectSettings::Instance().Load();
-  Screen::width = 1080;
-  Screen::height = 1920;
-  Random::Seed(setup.seed);
-  Engine::Instance().SetClock(frameClock);
-  SetWall(&wallClock);
   // A simulated player opens no store or mail page on the machine that runs it.
   OsBridge::SetUrlOpener([](const std::string&) { return true; });
   bool ready = false;

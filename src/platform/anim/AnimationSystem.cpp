@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "platform/engine/Component.h"
-#include "platform/engine/FrameHook.h"
 
 namespace platform {
 
@@ -18,7 +17,8 @@ struct Entry {
 
 struct Registry {
   std::vector<Entry> entries;  // kept sorted by order, then by when they were added
-  FrameHook hook{EnginePhase::Animate, [] { AnimationSystem::Update(); }};
+  std::vector<Entry> joining;  // added during an update: they join in the next frame
+  bool updating = false;
 };
 
 Registry& State() {
@@ -26,23 +26,39 @@ Registry& State() {
   return registry;
 }
 
+void Insert(std::vector<Entry>& entries, Entry entry) {
+  auto at = std::upper_bound(entries.begin(), entries.end(), entry.order,
+                             [](AnimationSystem::Order o, const Entry& e) { return o < e.order; });
+  entries.insert(at, std::move(entry));
+}
+
 }  // namespace
 
 void AnimationSystem::Add(Behaviour& component, Order order, std::function<void()> animate) {
   Registry& r = State();
-  if (r.hook.Ensure()) r.entries.clear();  // the engine was reset: the old components are gone
-  auto at = std::upper_bound(r.entries.begin(), r.entries.end(), order,
-                             [](Order o, const Entry& e) { return o < e.order; });
-  r.entries.insert(at, Entry{Ref<Behaviour>(&component), order, std::move(animate)});
+  Entry entry{Ref<Behaviour>(&component), order, std::move(animate)};
+  if (r.updating)
+    r.joining.push_back(std::move(entry));
+  else
+    Insert(r.entries, std::move(entry));
 }
 
 void AnimationSystem::Update() {
-  auto& entries = State().entries;
-  std::erase_if(entries, [](const Entry& e) { return !e.component.alive(); });
-  // A copy: an animation event may create components, which join in the next frame.
-  std::vector<Entry> frame = entries;
-  for (Entry& e : frame)
-    if (Behaviour* b = e.component.get(); b && b->isActiveAndEnabled()) e.animate();
+  Registry& r = State();
+  std::erase_if(r.entries, [](const Entry& e) { return !e.component.alive(); });
+  // By index, with additions held back: an animation event may create components.
+  r.updating = true;
+  for (size_t i = 0; i < r.entries.size(); ++i)
+    if (Behaviour* b = r.entries[i].component.get(); b && b->isActiveAndEnabled()) r.entries[i].animate();
+  r.updating = false;
+  for (Entry& e : r.joining) Insert(r.entries, std::move(e));
+  r.joining.clear();
+}
+
+void AnimationSystem::Reset() {
+  Registry& r = State();
+  r.entries.clear();
+  r.joining.clear();
 }
 
 }  // namespace platform

@@ -1,6 +1,6 @@
 #pragma once
 // Advances the animation components (skeletons, then bone followers, then clip animations, then
-// particle systems) once a frame in the engine's animate phase, after the tweens' hook was added.
+// particle systems) once a frame, from the frame's animation stage (after the tweens).
 #include <functional>
 
 #include "platform/engine/Ref.h"
@@ -16,6 +16,8 @@ class AnimationSystem {
   // Calls animate every frame while the component is active and enabled, until it is destroyed.
   static void Add(Behaviour& component, Order order, std::function<void()> animate);
   static void Update();
+  // Forgets every component (a test case ends).
+  static void Reset();
 };
 
 }  // namespace platform

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/engine/BehaviourList.h"
+#include "platform/engine/Check.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 
@@ -21,16 +23,59 @@ std::vector<Behaviour*>& Registry() {
   return all;
 }
 uint64_t nextCoroutineId = 1;
+constexpr FramePass kPasses[] = {FramePass::Start, FramePass::Update, FramePass::LateUpdate, FramePass::Coroutines};
 }  // namespace
 
 Behaviour::Behaviour() { Registry().push_back(this); }
 
 Behaviour::~Behaviour() {
+  for (FramePass pass : kPasses) Leave(pass);
   auto& all = Registry();
   if (auto it = std::find(all.begin(), all.end(), this); it != all.end()) all.erase(it);
 }
 
 const std::vector<Behaviour*>& Behaviour::All() { return Registry(); }
+
+BehaviourList& Behaviour::Members(FramePass pass) {
+  // Never destroyed: behaviours of statics torn down at exit still leave them.
+  static auto* lists = new BehaviourList[std::size(kPasses)];
+  return lists[static_cast<size_t>(pass)];
+}
+
+void Behaviour::Join(FramePass pass) {
+  if (joined_ & PassBit(pass)) return;
+  joined_ |= PassBit(pass);
+  Members(pass).Add(*this);
+}
+
+void Behaviour::Leave(FramePass pass) {
+  if (!(joined_ & PassBit(pass))) return;
+  joined_ &= ~PassBit(pass);
+  Members(pass).Remove(*this);
+}
+
+// Members join before the call, so that one which disables itself in OnEnable leaves again.
+void Behaviour::EnableIfDue() {
+  if (!awoken_ || !enabled_ || enableCalled_ || IsDestroyed() || !gameObject().activeInHierarchy()) return;
+  enableCalled_ = true;
+  if (!started_) {
+    // Start waits for the frame's Start pass, which lets in whoever needs it first.
+    if (overrides_ != 0) Join(FramePass::Start);
+  } else {
+    if (Overrides(FramePass::Update)) Join(FramePass::Update);
+    if (Overrides(FramePass::LateUpdate)) Join(FramePass::LateUpdate);
+  }
+  OnEnable();
+}
+
+void Behaviour::DisableIfEnabled() {
+  if (!enableCalled_) return;
+  enableCalled_ = false;
+  Leave(FramePass::Start);
+  Leave(FramePass::Update);
+  Leave(FramePass::LateUpdate);
+  OnDisable();
+}
 
 bool Behaviour::isActiveAndEnabled() const {
   return enabled_ && !IsDestroyed() && gameObject().activeInHierarchy() && awoken_;
@@ -39,24 +84,26 @@ bool Behaviour::isActiveAndEnabled() const {
 void Behaviour::set_enabled(bool value) {
   if (enabled_ == value) return;
   enabled_ = value;
-  if (!awoken_ || !gameObject().activeInHierarchy() || IsDestroyed()) return;
-  if (value && !enableCalled_) {
-    enableCalled_ = true;
-    OnEnable();
-  } else if (!value && enableCalled_) {
-    enableCalled_ = false;
-    OnDisable();
-  }
+  if (value)
+    EnableIfDue();
+  else
+    DisableIfEnabled();
 }
 
 void Behaviour::RunStart() {
   started_ = true;
+  Leave(FramePass::Start);
+  if (enableCalled_) {
+    if (Overrides(FramePass::Update)) Join(FramePass::Update);
+    if (Overrides(FramePass::LateUpdate)) Join(FramePass::LateUpdate);
+  }
   Start();
 }
 
 uint64_t Behaviour::StartCoroutine(Coroutine routine) {
   if (!routine.Valid()) return 0;
-  if (IsDestroyed() || !gameObject().activeInHierarchy()) {
+  Check(!IsDestroyed(), "a coroutine was started on a destroyed behaviour");
+  if (!gameObject().activeInHierarchy()) {
     Log::Warning("Coroutine couldn't be started because the game object '{}' is inactive!", gameObject().name());
     return 0;
   }
@@ -66,7 +113,10 @@ uint64_t Behaviour::StartCoroutine(Coroutine routine) {
   --stepping_;
   // The first step may have ended the sequence or deactivated its own object.
   bool keep = !routine.Done() && gameObject().activeInHierarchy();
-  if (keep) coroutines_.push_back(Running{id, std::move(routine)});
+  if (keep) {
+    coroutines_.push_back(Running{id, std::move(routine)});
+    Join(FramePass::Coroutines);
+  }
   ReapStopped();
   return keep ? id : 0;
 }
@@ -87,6 +137,7 @@ void Behaviour::ReapStopped() {
   // no step of this behaviour is running.
   if (stepping_ > 0) return;
   std::erase_if(coroutines_, [](const Running& r) { return r.stopped || r.routine.Done(); });
+  if (coroutines_.empty()) Leave(FramePass::Coroutines);
 }
 
 void Behaviour::StepCoroutines(WaitPhase phase) {

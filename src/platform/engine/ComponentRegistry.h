@@ -24,4 +24,4 @@ class ComponentRegistry {
 // type's namespace.
 #define PEGDROP_REGISTER_COMPONENT(Type)                                        \
   [[maybe_unused]] static const bool registered_component_##Type =              \
-      ::platform::ComponentRegistry::Register(#Type, [] { return std::make_unique<Type>(); })
+      ::platform::ComponentRegistry::Register(#Type, [] { return ::platform::MakeBehaviour<Type>(); })

@@ -1,8 +1,9 @@
 #include "platform/engine/Engine.h"
 
 #include <algorithm>
-#include <vector>
 
+#include "platform/engine/BehaviourList.h"
+#include "platform/engine/Check.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
@@ -22,31 +23,29 @@ void Engine::SetClock(Clock& clock) {
   firstFrame_ = true;
 }
 
-int Engine::AddHook(EnginePhase phase, std::function<void()> hook) {
-  int id = nextHookId_++;
-  hooks_[phase][id] = std::move(hook);
-  return id;
-}
-
-void Engine::RemoveHook(int id) {
-  for (auto& [phase, list] : hooks_) list.erase(id);
-}
-
-bool Engine::HasHook(int id) const {
-  for (auto& [phase, list] : hooks_)
-    if (list.count(id)) return true;
-  return false;
-}
-
-void Engine::RunHooks(EnginePhase phase) {
-  auto it = hooks_.find(phase);
-  if (it == hooks_.end()) return;
-  // Copy: a hook may add or remove hooks.
-  auto list = it->second;
-  for (auto& [id, hook] : list) hook();
-}
-
 void Engine::Tick() {
+  Check(!ticking_, "Engine::Tick was called from inside a frame");
+  ticking_ = true;
+  AdvanceTime();
+  Run(stages_.input);
+  Run(stages_.interface);
+  Run(stages_.network);
+  RunFixedSteps();
+  StartNewBehaviours();
+  UpdateBehaviours();
+  StepCoroutines(WaitPhase::Update);
+  Run(stages_.tweens);
+  Run(stages_.animation);
+  LateUpdateBehaviours();
+  Run(stages_.drawing);
+  StepCoroutines(WaitPhase::EndOfFrame);
+  Run(stages_.saving);
+  SceneManager::Instance().Update();
+  GameObject::FlushDestroyed();
+  ticking_ = false;
+}
+
+void Engine::AdvanceTime() {
   double now = clock_->Seconds();
   double real = firstFrame_ ? 0.0 : std::max(0.0, now - lastSeconds_);
   firstFrame_ = false;
@@ -57,54 +56,53 @@ void Engine::Tick() {
   Time::unscaledTime += step;
   Time::time += Time::deltaTime;
   ++Time::frameCount;
+}
 
-  RunHooks(EnginePhase::Input);
-
+void Engine::RunFixedSteps() {
   fixedAccumulator_ += Time::deltaTime;
   fixedSteps_ = 0;
   // Tiny epsilon: sixty frames of 1/60 s make exactly fifty steps of 0.02 s.
   while (fixedAccumulator_ + 1e-7 >= Time::fixedDeltaTime && fixedSteps_ < 16) {
     fixedAccumulator_ -= Time::fixedDeltaTime;
     ++fixedSteps_;
-    RunHooks(EnginePhase::FixedStep);
+    Run(stages_.physics);
   }
   if (fixedSteps_ == 16) fixedAccumulator_ = 0;
+}
 
-  // Behaviours made during a phase join from the next phase's snapshot on. One buffer serves every
-  // phase, so a frame allocates nothing for it.
-  auto each = [this](auto&& visit) {
-    snapshot_.assign(Behaviour::All().begin(), Behaviour::All().end());
-    for (Behaviour* b : snapshot_) visit(*b);
-  };
-  each([](Behaviour& b) {
+// Each pass walks its own members only; the checks repeat the membership rules for a member whose
+// object changed under the pass.
+void Engine::StartNewBehaviours() {
+  Behaviour::Members(FramePass::Start).ForEach([](Behaviour& b) {
     if (!b.started() && b.isActiveAndEnabled()) b.RunStart();
   });
-  each([](Behaviour& b) {
+}
+
+void Engine::UpdateBehaviours() {
+  Behaviour::Members(FramePass::Update).ForEach([](Behaviour& b) {
     if (b.started() && b.isActiveAndEnabled()) b.Update();
   });
-  each([](Behaviour& b) {
-    if (b.HasCoroutines() && !b.IsDestroyed()) b.StepCoroutines(WaitPhase::Update);
+}
+
+void Engine::StepCoroutines(WaitPhase phase) {
+  Behaviour::Members(FramePass::Coroutines).ForEach([phase](Behaviour& b) {
+    if (b.HasCoroutines() && !b.IsDestroyed()) b.StepCoroutines(phase);
   });
+}
 
-  RunHooks(EnginePhase::Animate);
-
-  each([](Behaviour& b) {
+void Engine::LateUpdateBehaviours() {
+  Behaviour::Members(FramePass::LateUpdate).ForEach([](Behaviour& b) {
     if (b.started() && b.isActiveAndEnabled()) b.LateUpdate();
   });
+}
 
-  RunHooks(EnginePhase::Render);
-
-  each([](Behaviour& b) {
-    if (b.HasCoroutines() && !b.IsDestroyed()) b.StepCoroutines(WaitPhase::EndOfFrame);
-  });
-  RunHooks(EnginePhase::EndOfFrame);
-
-  SceneManager::Instance().Update();
-  GameObject::FlushDestroyed();
+void Engine::Run(const std::function<void()>& stage) {
+  if (stage) stage();
 }
 
 void Engine::Reset() {
-  hooks_.clear();
+  Check(!ticking_, "the engine was reset from inside a frame");
+  stages_ = {};
   firstFrame_ = true;
   fixedAccumulator_ = 0;
   clock_ = &systemClock_;

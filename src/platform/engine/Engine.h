@@ -1,18 +1,27 @@
 #pragma once
-// The frame loop. One Tick is one frame, in a fixed order: time, input, fixed steps (physics and
-// its callbacks), Start, Update, step sequences, tweens and animations, LateUpdate, render,
-// end-of-frame sequences, scene loads and deferred destroys.
+// The frame loop. One Tick is one frame, and Tick calls its stages in their fixed order: time,
+// input, interface events, the network, fixed steps (physics and its callbacks), Start, Update,
+// step sequences, tweens, animation, LateUpdate, drawing, end-of-frame sequences, saving, scene
+// loads and deferred destroys.
 #include <functional>
-#include <map>
-#include <vector>
 
 #include "platform/engine/Clock.h"
+#include "platform/engine/Coroutine.h"
 
 namespace platform {
 
-class Behaviour;
-
-enum class EnginePhase { Input, FixedStep, Animate, Render, EndOfFrame };
+// The stages that live above the engine, in other parts of the engine layer. The start-up fills
+// them; the run mode (window, headless, a test) gives input and drawing. An empty one is skipped.
+struct FrameStages {
+  std::function<void()> input;      // pointer and keys of this frame: the window's, a script's, a test's
+  std::function<void()> interface;  // presses, clicks and drags on the interface's controls
+  std::function<void()> network;    // HTTP transfers, then the services that wait on them
+  std::function<void()> physics;    // one fixed step: the world's step, then its contact callbacks
+  std::function<void()> tweens;
+  std::function<void()> animation;  // skeletons, bone followers, clips, particles
+  std::function<void()> drawing;
+  std::function<void()> saving;     // the preferences and files written in this frame
+};
 
 class Engine {
  public:
@@ -22,33 +31,36 @@ class Engine {
   void SetClock(Clock& clock);
   Clock& clock() const { return *clock_; }
 
-  void Tick();
+  FrameStages& stages() { return stages_; }
 
-  // Subsystems plug into the phases of the frame; hooks of one phase run in the order added.
-  int AddHook(EnginePhase phase, std::function<void()> hook);
-  void RemoveHook(int id);
-  // False once the hook was removed, also by Reset: subsystems that add theirs on first use check it.
-  bool HasHook(int id) const;
+  void Tick();
+  // True while a frame runs.
+  bool ticking() const { return ticking_; }
 
   // Number of fixed steps run in this frame (0 when time stands still).
   int fixedStepsThisFrame() const { return fixedSteps_; }
 
-  // Back to frame zero with no hooks, for tests.
+  // Back to frame zero on the system clock with no stages.
   void Reset();
 
  private:
   Engine();
-  void RunHooks(EnginePhase phase);
+  void AdvanceTime();
+  void RunFixedSteps();
+  static void StartNewBehaviours();
+  static void UpdateBehaviours();
+  static void StepCoroutines(WaitPhase phase);
+  static void LateUpdateBehaviours();
+  static void Run(const std::function<void()>& stage);
 
   SystemClock systemClock_;
   Clock* clock_;
+  FrameStages stages_;
   bool firstFrame_ = true;
+  bool ticking_ = false;
   double lastSeconds_ = 0;
   double fixedAccumulator_ = 0;
   int fixedSteps_ = 0;
-  int nextHookId_ = 1;
-  std::map<EnginePhase, std::map<int, std::function<void()>>> hooks_;
-  std::vector<Behaviour*> snapshot_;
 };
 
 }  // namespace platform

@@ -12,7 +12,6 @@
 #include <set>
 #include <sstream>
 
-#include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Time.h"
 
@@ -41,7 +40,6 @@ struct State {
   double lastSync = 0;
   bool failureReported = false;
   std::function<void()> onFailure;
-  int hookId = 0;
 };
 
 void SyncAtExit();
@@ -56,13 +54,6 @@ State& S() {
 
 // Real time of the frame loop: headless runs and tests step it by hand.
 double Now() { return Time::unscaledTime; }
-
-void EnsureHook() {
-  // The engine drops its hooks on Reset (tests do that between cases), so check every time.
-  State& s = S();
-  if (s.hookId != 0 && Engine::Instance().HasHook(s.hookId)) return;
-  s.hookId = Engine::Instance().AddHook(EnginePhase::EndOfFrame, [] { Flush(); });
-}
 
 bool WriteAll(int fd, std::string_view text) {
   const char* p = text.data();
@@ -192,7 +183,6 @@ bool Exists(const fs::path& path) {
 
 bool WriteAtomic(const fs::path& path, std::string_view text) {
   State& s = S();
-  EnsureHook();
   double now = Now();
   auto it = s.pending.find(path.native());
   if (it != s.pending.end() && now < it->second.nextTry) {
@@ -211,7 +201,6 @@ bool WriteAtomic(const fs::path& path, std::string_view text) {
 }
 
 void QueueWrite(const fs::path& path, std::string text) {
-  EnsureHook();
   S().pending[path.native()].text = std::move(text);
 }
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/engine/BehaviourList.h"
+#include "platform/engine/Check.h"
 #include "platform/engine/RectTransform.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Scene.h"
@@ -14,17 +16,17 @@ std::vector<Ref<GameObject>> pendingObjects;
 std::vector<std::pair<Ref<GameObject>, Behaviour*>> pendingComponents;
 }  // namespace
 
-void GameObject::RunAwake(Behaviour& b) {
-  if (b.awoken_) return;
-  b.awoken_ = true;
-  b.Awake();
+void GameObject::Wake(Behaviour& b) {
+  if (!b.awoken_) {
+    b.awoken_ = true;
+    b.Awake();
+  }
+  // Awake may have disabled it or deactivated its object.
+  b.EnableIfDue();
 }
 
 void GameObject::RunDestroy(Behaviour& b) {
-  if (b.enableCalled_) {
-    b.enableCalled_ = false;
-    b.OnDisable();
-  }
+  b.DisableIfEnabled();
   b.StopAllCoroutines();
   if (b.awoken_) b.OnDestroy();
   b.MarkDestroyed();
@@ -75,27 +77,14 @@ Behaviour* GameObject::Attach(std::unique_ptr<Behaviour> component) {
   Behaviour* raw = component.get();
   raw->gameObject_ = this;
   components_.push_back(std::move(component));
-  if (!UnderConstruction() && activeInHierarchy_) {
-    RunAwake(*raw);
-    if (raw->enabled_ && activeInHierarchy_ && !raw->enableCalled_ && !raw->IsDestroyed()) {
-      raw->enableCalled_ = true;
-      raw->OnEnable();
-    }
-  }
+  if (!UnderConstruction() && activeInHierarchy_) Wake(*raw);
   return raw;
 }
 
 void GameObject::Awaken() {
   if (!activeInHierarchy_ || IsDestroyed()) return;
   // Index loops: Awake may add components or children.
-  for (size_t i = 0; i < components_.size(); ++i) {
-    Behaviour& b = *components_[i];
-    RunAwake(b);
-    if (b.enabled_ && activeInHierarchy_ && !b.enableCalled_ && !b.IsDestroyed()) {
-      b.enableCalled_ = true;
-      b.OnEnable();
-    }
-  }
+  for (size_t i = 0; i < components_.size(); ++i) Wake(*components_[i]);
   auto children = transform_->children();
   for (Transform* child : children) child->gameObject().Awaken();
 }
@@ -115,16 +104,9 @@ void GameObject::RefreshActive(bool parentActive) {
     for (size_t i = 0; i < components_.size(); ++i) {
       Behaviour& b = *components_[i];
       if (now) {
-        RunAwake(b);
-        if (b.enabled_ && activeInHierarchy_ && !b.enableCalled_) {
-          b.enableCalled_ = true;
-          b.OnEnable();
-        }
+        Wake(b);
       } else {
-        if (b.enableCalled_) {
-          b.enableCalled_ = false;
-          b.OnDisable();
-        }
+        b.DisableIfEnabled();
         b.StopAllCoroutines();
       }
     }
@@ -154,6 +136,9 @@ void GameObject::TearDown() {
 
 void GameObject::DestroyNow() {
   if (IsDestroyed()) return;
+  // A tree still being built has run no lifecycle call yet, so nothing of it is in a pass.
+  Check(UnderConstruction() || !BehaviourList::AnyPassRunning(),
+        "a game object was destroyed at once during a pass of the frame; Object::Destroy defers it");
   TearDown();
   if (Transform* parent = transform_->parent()) std::erase(parent->children_, transform_);
   transform_->parent_ = nullptr;

@@ -41,7 +41,7 @@ class GameObject final : public Object {
   template <class T, class... Args>
   T* AddComponent(Args&&... args) {
     static_assert(std::is_base_of_v<Behaviour, T>, "components other than transforms are behaviours");
-    auto owned = std::make_unique<T>(std::forward<Args>(args)...);
+    auto owned = MakeBehaviour<T>(std::forward<Args>(args)...);
     T* raw = owned.get();
     Attach(std::move(owned));
     return raw;
@@ -121,7 +121,8 @@ class GameObject final : public Object {
     for (Transform* child : transform_->children())
       child->gameObject().CollectInChildren(out, includeInactive);
   }
-  static void RunAwake(Behaviour& b);
+  // Awake once, then OnEnable when the behaviour is enabled on an active object.
+  static void Wake(Behaviour& b);
   // The one teardown order, whether the whole object goes or only this behaviour.
   static void RunDestroy(Behaviour& b);
   void RefreshActive(bool parentActive);

@@ -9,6 +9,8 @@ Object::Object() : id_(nextId++), life_(std::make_shared<ObjectLife>()) {}
 
 Object::~Object() { life_->alive = false; }
 
+uint64_t Object::NextInstanceID() { return nextId; }
+
 void Object::Destroy(Object* object) {
   if (object == nullptr || object->IsDestroyed()) return;
   object->DestroyDeferred();

@@ -23,6 +23,8 @@ class Object {
   void set_name(std::string name) { name_ = std::move(name); }
   // Ids start at one so that zero can stand for none.
   uint64_t GetInstanceID() const { return id_; }
+  // The id the next object will get: every object made before it has a smaller one.
+  static uint64_t NextInstanceID();
   bool IsDestroyed() const { return !life_->alive; }
   const std::shared_ptr<ObjectLife>& life() const { return life_; }
 

@@ -4,6 +4,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtx/matrix_decompose.hpp>
 
+#include "platform/engine/Check.h"
 #include "platform/engine/FieldVisitor.h"
 #include "platform/engine/GameObject.h"
 
@@ -81,7 +82,7 @@ glm::vec3 Transform::InverseTransformPoint(const glm::vec3& p) const {
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   if (parent == parent_ || parent == this) return;
-  if (parent != nullptr && parent->IsChildOf(*this)) return;  // would make a cycle
+  Check(parent == nullptr || !parent->IsChildOf(*this), "a transform was made a child of its own child");
   glm::vec3 worldPos = position();
   glm::quat worldRot = rotation();
   glm::vec3 worldScale = lossyScale();

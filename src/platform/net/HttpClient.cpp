@@ -20,14 +20,7 @@ HttpClient::HttpClient() {
   multi_ = curl_multi_init();
 }
 
-void HttpClient::EnsureHook() {
-  // The engine drops its hooks on Reset (tests do that between cases), so check every time.
-  if (hookId_ != 0 && Engine::Instance().HasHook(hookId_)) return;
-  hookId_ = Engine::Instance().AddHook(EnginePhase::Input, [this] { Poll(); });
-}
-
 void HttpClient::Add(HttpRequest& request) {
-  EnsureHook();
   curl_multi_add_handle(multi_, request.easy_);
   active_[request.easy_] = &request;
 }

@@ -1,6 +1,6 @@
 #pragma once
-// The transfers in flight, on one curl multi handle polled from an engine hook at the start of
-// every frame: requests complete on the main thread, before the step sequences of that frame run.
+// The transfers in flight, on one curl multi handle polled by the frame's network stage: requests
+// complete on the main thread, before the step sequences of that frame run.
 #include <map>
 
 #include "platform/net/HttpRequest.h"
@@ -21,14 +21,12 @@ class HttpClient {
 
  private:
   HttpClient();
-  void EnsureHook();
   // Follows a finished redirect answer or ends the request when the rules refuse it; false when
   // the answer is not one to follow.
   bool Redirect(HttpRequest& request);
 
   CURLM* multi_;
   std::map<CURL*, HttpRequest*> active_;
-  int hookId_ = 0;
 };
 
 }  // namespace platform

@@ -6,7 +6,6 @@
 
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/Rigidbody2D.h"
-#include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
 
@@ -60,22 +59,10 @@ int Physics2D::touchingContactCount() {
   return touching;
 }
 
-void Physics2D::Add(Rigidbody2D& body) {
-  AddIndexed(bodies_, body);
-  EnsureHooked();
-}
+void Physics2D::Add(Rigidbody2D& body) { AddIndexed(bodies_, body); }
 void Physics2D::Remove(Rigidbody2D& body) { RemoveIndexed(bodies_, body); }
-void Physics2D::Add(Collider2D& collider) {
-  AddIndexed(colliders_, collider);
-  EnsureHooked();
-}
+void Physics2D::Add(Collider2D& collider) { AddIndexed(colliders_, collider); }
 void Physics2D::Remove(Collider2D& collider) { RemoveIndexed(colliders_, collider); }
-
-void Physics2D::EnsureHooked() {
-  // A reset engine has forgotten its hooks; the world joins again with its next body.
-  if (hookId_ != 0 && Engine::Instance().HasHook(hookId_)) return;
-  hookId_ = Engine::Instance().AddHook(EnginePhase::FixedStep, [this] { FixedStep(); });
-}
 
 void Physics2D::SyncTransforms(float dt) {
   assert(!world_.IsLocked() && "the physics world changed during its own step");

@@ -48,6 +48,9 @@ class Physics2D {
                               float distance = std::numeric_limits<float>::infinity(),
                               int layerMask = LayerMask::Everything);
 
+  // One fixed step of Time::fixedDeltaTime, then the contact and trigger callbacks; the frame's
+  // physics stage calls it.
+  static void Step() { Instance().FixedStep(); }
   // Steps run since the program started.
   static int64_t stepCount();
   // Contacts whose shapes touch now (sensors included): how much the solver has to do.
@@ -66,7 +69,6 @@ class Physics2D {
   void Remove(Rigidbody2D& body);
   void Add(Collider2D& collider);
   void Remove(Collider2D& collider);
-  void EnsureHooked();
   template <class T>
   static void AddIndexed(std::vector<T*>& list, T& item);
   template <class T>
@@ -81,7 +83,6 @@ class Physics2D {
   PhysicsEvents events_;
   std::vector<Rigidbody2D*> bodies_;
   std::vector<Collider2D*> colliders_;
-  int hookId_ = 0;
   int64_t steps_ = 0;
 };
 

@@ -49,6 +49,11 @@ class AdNetwork {
   // Whether an advert covers the screen now (its own window takes the back key meanwhile).
   virtual bool IsShowingAd() const = 0;
 
+  // Once a frame, from the network stage: raises what became due.
+  virtual void Poll() {}
+  // Forgets what was loading or showing (a test case ends).
+  virtual void Reset() {}
+
   UiEvent<> SdkInitialized;
 
   UiEvent<const std::string&> InterstitialLoaded;

@@ -15,13 +15,14 @@ Attribution& Attribution::Instance() {
 
 void Attribution::SetBackend(Attribution* backend) { installed = backend; }
 
-DesktopAttribution::DesktopAttribution() : hook_(EnginePhase::Input, [this] { Poll(); }) {}
+void DesktopAttribution::Reset() {
+  request_.reset();
+  attribution_.clear();
+  onChanged_ = nullptr;
+  reportPending_ = false;
+}
 
 void DesktopAttribution::Start(std::function<void()> onChanged) {
-  if (hook_.Ensure()) {  // a reset engine: what was kept belongs to a finished run
-    request_.reset();
-    attribution_.clear();
-  }
   onChanged_ = std::move(onChanged);
   reportPending_ = false;
   const Settings& settings = Settings::Instance();

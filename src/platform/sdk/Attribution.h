@@ -9,7 +9,6 @@
 #include <string>
 
 #include "platform/net/HttpRequest.h"
-#include "platform/engine/FrameHook.h"
 
 namespace platform {
 
@@ -30,6 +29,11 @@ class Attribution {
   virtual std::string GetAttribution() const = 0;
   // An event of a standard type (by number) with a name and custom values.
   virtual void SendEvent(int standardType, const std::string& name, const nlohmann::json& customValues) = 0;
+
+  // Once a frame, from the network stage: hands on what arrived.
+  virtual void Poll() {}
+  // Forgets what the run kept (a test case ends).
+  virtual void Reset() {}
 };
 
 class DesktopAttribution final : public Attribution {
@@ -39,14 +43,14 @@ class DesktopAttribution final : public Attribution {
   static constexpr const char* kTimeoutSetting = "attributionTimeoutMs";
   static constexpr int kDefaultTimeoutMs = 5000;
 
-  DesktopAttribution();
   void Start(std::function<void()> onChanged) override;
   void StopListening() override;
   std::string GetAttribution() const override { return attribution_; }
   void SendEvent(int standardType, const std::string& name, const nlohmann::json& customValues) override;
+  void Poll() override;
+  void Reset() override;
 
  private:
-  void Poll();
   // Checks an answer of the attribution address; empty when it is one, else what is wrong.
   static std::string Problem(const nlohmann::json& answer, const std::string& body);
 
@@ -54,7 +58,6 @@ class DesktopAttribution final : public Attribution {
   std::shared_ptr<HttpRequest> request_;
   std::string attribution_;
   bool reportPending_ = false;
-  FrameHook hook_;
 };
 
 }  // namespace platform

@@ -7,7 +7,6 @@
 
 #include "platform/engine/Application.h"
 #include "platform/engine/Clock.h"
-#include "platform/engine/Engine.h"
 #include "platform/engine/Files.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Resources.h"
@@ -56,14 +55,8 @@ NotificationDisplay& Notifications::display() {
   return *display_;
 }
 
-void Notifications::EnsureHook() {
-  if (hookId_ != 0 && Engine::Instance().HasHook(hookId_)) return;
-  hookId_ = Engine::Instance().AddHook(EnginePhase::Input, [this] { Poll(); });
-}
-
 void Notifications::Initialize(bool cancelPending) {
   display();
-  EnsureHook();
   Load();
   if (!cancelPending) return;
   for (const Scheduled& s : scheduled_)
@@ -74,7 +67,6 @@ void Notifications::Initialize(bool cancelPending) {
 
 int Notifications::Schedule(const std::string& title, const std::string& text, int64_t delaySeconds,
                             const std::string& smallIcon, const std::string& largeIcon, const std::string& customData) {
-  EnsureHook();
   int id = 1;
   for (const Scheduled& s : scheduled_) id = std::max(id, s.id + 1);
   scheduled_.push_back({id, Wall().UnixSeconds() + delaySeconds, title, text, smallIcon, largeIcon, customData, false});

@@ -40,12 +40,11 @@ class Notifications {
   std::function<void(const std::string& customData)> onOpened;
 
   const std::vector<Scheduled>& scheduled() const { return scheduled_; }
-  // Shows due reminders and takes activations; an engine hook calls it every frame.
+  // Shows due reminders and takes activations; the frame's network stage calls it.
   void Poll();
 
  private:
   Notifications();
-  void EnsureHook();
   void Load();
   void Save() const;
   void Activated(int id);
@@ -56,7 +55,6 @@ class Notifications {
   bool displayTried_ = false;
   std::vector<Scheduled> scheduled_;
   std::string openedData_;
-  int hookId_ = 0;
 };
 
 }  // namespace platform

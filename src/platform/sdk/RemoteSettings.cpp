@@ -20,14 +20,13 @@ RemoteSettings& RemoteSettings::Instance() {
 
 void RemoteSettings::SetBackend(RemoteSettings* backend) { installed = backend; }
 
-DesktopRemoteSettings::DesktopRemoteSettings() : hook_(EnginePhase::Input, [this] { Poll(); }) {
+DesktopRemoteSettings::DesktopRemoteSettings() {
   // The client first, so that it outlives a request still held here at exit.
   HttpClient::Instance();
 }
 
 void DesktopRemoteSettings::FetchConfigs() {
-  if (hook_.Ensure()) request_.reset();  // a reset engine: an older fetch belonged to a finished run
-  if (request_) return;                  // the fetch under way answers this call too
+  if (request_) return;  // the fetch under way answers this call too
   std::string address = Settings::Instance().GetString(kUrlSetting);
   // Without an address the request fails at once and the cache or the defaults answer.
   if (address.empty()) Log::Warning("remote settings: the setting \"{}\" is empty", kUrlSetting);

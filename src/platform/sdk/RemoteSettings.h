@@ -8,7 +8,6 @@
 #include <string>
 
 #include "platform/net/HttpRequest.h"
-#include "platform/engine/FrameHook.h"
 #include "platform/ui/UiEvent.h"
 
 namespace platform {
@@ -31,6 +30,10 @@ class RemoteSettings {
 
   // Starts a fetch; FetchCompleted follows in a later frame.
   virtual void FetchConfigs() = 0;
+  // Once a frame, from the network stage: completes a fetch that was answered.
+  virtual void Poll() {}
+  // Forgets a fetch under way (a test case ends).
+  virtual void Reset() {}
 
   UiEvent<const ConfigResponse&> FetchCompleted;
 };
@@ -44,13 +47,13 @@ class DesktopRemoteSettings final : public RemoteSettings {
 
   DesktopRemoteSettings();
   void FetchConfigs() override;
+  void Poll() override;
+  void Reset() override { request_.reset(); }
 
  private:
-  void Poll();
   void Complete(ConfigResponse response);
 
   std::shared_ptr<HttpRequest> request_;
-  FrameHook hook_;
 };
 
 }  // namespace platform

@@ -48,25 +48,19 @@ TestAdNetwork::Config TestAdNetwork::Config::FromSettings() {
   return c;
 }
 
-TestAdNetwork::TestAdNetwork() : hook_(EnginePhase::Input, [this] { Tick(); }) {}
-
 TestAdNetwork::~TestAdNetwork() {
-  hook_.Remove();
   if (showing_) Object::Destroy(showing_->gameObject());
 }
 
 void TestAdNetwork::SetSdkKey(const std::string& sdkKey) { sdkKey_ = sdkKey; }
 
-void TestAdNetwork::EnsureHook() {
-  if (!hook_.Ensure()) return;
-  // The engine was reset: what was loading or showing belonged to the finished run.
+void TestAdNetwork::Reset() {
   units_.clear();
   pending_.clear();
   initState_ = 0;
 }
 
 void TestAdNetwork::InitializeSdk() {
-  EnsureHook();
   if (initState_ != 0) return;
   config_ = Config::FromSettings();
   random_.seed(config_.seed);
@@ -93,7 +87,6 @@ bool TestAdNetwork::Draw(int percent) {
 }
 
 void TestAdNetwork::Load(const std::string& adUnitId, bool rewarded) {
-  EnsureHook();
   if (initState_ != 2) {
     Log::Warning("test advert network: {} loaded before the SDK was initialised", adUnitId);
     return;
@@ -111,7 +104,6 @@ bool TestAdNetwork::IsReady(const std::string& adUnitId, bool rewarded) const {
 }
 
 void TestAdNetwork::Show(const std::string& adUnitId, bool rewarded) {
-  EnsureHook();
   auto& displayFailed = rewarded ? RewardedDisplayFailed : InterstitialDisplayFailed;
   auto fail = [this, &displayFailed, adUnitId](int code, std::string message) {
     Log::Warning("test advert network: {} failed to display: {}", adUnitId, message);
@@ -167,7 +159,7 @@ bool TestAdNetwork::WatchShowing() {
   return true;
 }
 
-void TestAdNetwork::Tick() {
+void TestAdNetwork::Poll() {
   double now = Time::unscaledTime;
   if (initState_ == 1 && now + 1e-9 >= initAt_) {
     initState_ = 2;

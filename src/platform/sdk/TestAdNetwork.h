@@ -13,7 +13,6 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ref.h"
 #include "platform/sdk/AdNetwork.h"
-#include "platform/engine/FrameHook.h"
 
 namespace platform {
 
@@ -49,7 +48,6 @@ class TestAdNetwork final : public AdNetwork {
     static Config FromSettings();
   };
 
-  TestAdNetwork();
   ~TestAdNetwork() override;
 
   void SetSdkKey(const std::string& sdkKey) override;
@@ -69,6 +67,8 @@ class TestAdNetwork final : public AdNetwork {
   bool IsRewardedAdReady(const std::string& adUnitId) const override { return IsReady(adUnitId, true); }
   void ShowRewardedAd(const std::string& adUnitId) override { Show(adUnitId, true); }
   bool IsShowingAd() const override { return static_cast<bool>(showing_); }
+  void Poll() override;
+  void Reset() override;
 
   // What a player does to the advert on screen (the script verbs "ad close" and "ad watch"):
   // close it now, even before its close button shows; or watch it to its end and then close it.
@@ -86,13 +86,11 @@ class TestAdNetwork final : public AdNetwork {
     double readyAt = 0;
   };
 
-  void EnsureHook();
   void Load(const std::string& adUnitId, bool rewarded);
   bool IsReady(const std::string& adUnitId, bool rewarded) const;
   void Show(const std::string& adUnitId, bool rewarded);
   bool Draw(int percent);
-  void Tick();
-  // Events are raised from the frame hook, never inside the call that caused them.
+  // Events are raised from Poll, never inside the call that caused them.
   void Raise(std::function<void()> event) { pending_.push_back(std::move(event)); }
   void OnAdvertClosed(const std::string& adUnitId, bool rewarded);
 
@@ -105,7 +103,6 @@ class TestAdNetwork final : public AdNetwork {
   std::deque<std::function<void()>> pending_;
   Ref<TestAdvert> showing_;
   int shownCount_ = 0;
-  FrameHook hook_;
 };
 
 }  // namespace platform

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <vector>
 
-#include "platform/engine/FrameHook.h"
 #include "platform/tween/TweenCore.h"
 #include "platform/engine/Time.h"
 
@@ -14,7 +13,6 @@ namespace {
 struct Registry {
   std::vector<std::shared_ptr<TweenCore>> tweens;
   bool updating = false;  // dead tweens are dropped after the update, so its indexes hold
-  FrameHook hook{EnginePhase::Animate, [] { Tweens::Update(); }};
 };
 
 Registry& State() {
@@ -34,8 +32,6 @@ void Drop() {
 
 void Tweens::Add(std::shared_ptr<TweenCore> tween) {
   Registry& r = State();
-  // A new hook means the engine was reset: tweens from before belong to a finished run.
-  if (r.hook.Ensure()) r.tweens.clear();
   tween->createdFrame = Time::frameCount;
   r.tweens.push_back(std::move(tween));
 }
@@ -91,6 +87,8 @@ bool Tweens::IsTweening(const Object& target) {
   return std::any_of(tweens.begin(), tweens.end(),
                      [&](const std::shared_ptr<TweenCore>& t) { return Live(*t) && t->TargetsAlive() && t->Animates(target); });
 }
+
+void Tweens::Reset() { State().tweens.clear(); }
 
 int Tweens::ActiveCount() {
   const auto& tweens = State().tweens;

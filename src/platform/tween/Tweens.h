@@ -1,6 +1,6 @@
 #pragma once
-// Every running tween and sequence, advanced once a frame in the engine's animate phase (after the
-// step sequences, before LateUpdate). Top-level tweens run in the order they were made, so of two
+// Every running tween and sequence, advanced once a frame by the frame's tween stage (after the
+// step sequences, before the animation stage and LateUpdate). Top-level tweens run in the order they were made, so of two
 // tweens on one value the later one wins.
 #include <memory>
 
@@ -23,6 +23,8 @@ class Tweens {
   static void Add(std::shared_ptr<TweenCore> tween);
   // One frame: scaled tweens by Time::deltaTime, unscaled ones by Time::unscaledDeltaTime.
   static void Update();
+  // Drops every tween without a callback (a test case ends).
+  static void Reset();
 };
 
 }  // namespace platform

@@ -22,6 +22,7 @@ class TestAdNetworkTest : public testing_support::EngineFixture {
   }
   void TearDown() override {
     platform::Settings::Instance().Apply(saved);
+    platform::AdNetwork::SetBackend(nullptr);
     network.reset();
     EngineFixture::TearDown();
   }
@@ -30,6 +31,7 @@ class TestAdNetworkTest : public testing_support::EngineFixture {
     for (auto& [key, value] : settings.items()) saved[key] = platform::Settings::Instance().Values().value(key, nlohmann::json());
     platform::Settings::Instance().Apply(settings);
     network = std::make_unique<TestAdNetwork>();
+    platform::AdNetwork::SetBackend(network.get());  // the frame polls the installed network
     auto note = [this](std::string what) { return [this, what](const std::string& unit, auto&&...) { events.push_back(what + " " + unit); }; };
     network->SdkInitialized.AddListener([this] { events.push_back("initialised"); });
     network->InterstitialLoaded.AddListener(note("loaded"));

@@ -53,10 +53,10 @@ TEST_F(TweenTest, MoveRunsItsCallbacksInOrderAndEndsOnTheTarget) {
 TEST_F(TweenTest, ATweenMadeDuringAFrameStartsMovingInTheNext) {
   // As a wait started in the same frame: neither counts the frame it was made in.
   bool made = false;
-  Engine::Instance().AddHook(EnginePhase::Input, [&] {
+  Engine::Instance().stages().input = [&] {
     if (!made) Tween::LocalMoveX(t(), 1, 1.0f).SetEase(Ease::Linear);
     made = true;
-  });
+  };
   Step();
   EXPECT_EQ(t().localPosition().x, 0) << "the creation frame does not count";
   Step();

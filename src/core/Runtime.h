@@ -1,0 +1,44 @@
+#pragma once
+// The process around the game: one boot, shared by the program, the tests, the benchmarks, the
+// fuzz targets and the simulator, so that each runs the game as the program does; and one reset
+// that takes the process back to before the boot, between test cases.
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <nlohmann/json.hpp>
+#include <optional>
+
+namespace platform {
+class Clock;
+class WallClock;
+}  // namespace platform
+
+namespace QvGame {
+
+struct BootOptions {
+  std::filesystem::path assets;        // searched before the shipped resources; may be empty
+  std::filesystem::path settingsFile;  // its keys override the shipped settings; may be empty
+  nlohmann::json settings = nlohmann::json::object();  // applied last (tools and tests)
+  std::filesystem::path dataDir;       // empty: the per-user data folder
+  std::optional<uint32_t> seed;
+  int screenWidth = 1080;
+  int screenHeight = 1920;
+  platform::Clock* clock = nullptr;     // the system clock when none
+  platform::WallClock* wall = nullptr;  // the system's when none
+};
+
+enum class BootResult { Ok, SettingsMissing, DataFolderNotWritable };
+
+class Runtime {
+ public:
+  // Everything before the first frame: resources, settings, identity, data folder, preferences,
+  // project settings, random seed, screen, clocks, and the stages of the frame. Input, interface
+  // events and drawing are the run mode's (UseInput, the renderer).
+  static BootResult Boot(const BootOptions& options);
+  // The pointer and keys come from poll, and the interface sees them, once a frame.
+  static void UseInput(std::function<void()> poll);
+  // Tears the scenes down and forgets what the process kept of a run.
+  static void Reset();
+};
+
+}  // namespace QvGame
