@@ -50,7 +50,7 @@ std::string BallDisPlay::TimerText(int seconds) { return fmt::format("Next in {}
 
 void BallDisPlay::Start() {
   if (timerText) timerText->gameObject().SetActive(false);
-  QvEventManager::Instance().AddListener(QvEventType::BALLCHANGE, {this, &BallDisPlay::OnBallChange});
+  ballChange_ = QvEventManager::Instance().Connect(QvEventType::BALLCHANGE, {this, &BallDisPlay::OnBallChange});
   GameData& data = GameData::Instance();
   global = &data.globalConfigDataList.at(0);
   profile = &data.profileList.at(0);
@@ -90,10 +90,6 @@ void BallDisPlay::KeepOfflineBalls(int passTime, int balls) {
   };
   add(kKeptTimeKey, passTime);
   add(kKeptBallsKey, balls);
-}
-
-void BallDisPlay::OnDestroy() {
-  QvEventManager::Instance().RemoveListener(QvEventType::BALLCHANGE, {this, &BallDisPlay::OnBallChange});
 }
 
 void BallDisPlay::OnBallChange(const QvGame::EventArgs*) { Refresh(); }

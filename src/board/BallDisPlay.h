@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "core/QvEventHandler.h"
+#include "core/QvEventConnection.h"
 #include "core/contexts/FreeLineBallViewContext.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Coroutine.h"
@@ -53,7 +53,6 @@ class BallDisPlay final : public platform::Behaviour {
   static std::string TimerText(int seconds);
 
   void Start() override;
-  void OnDestroy() override;
   void Fields(platform::FieldVisitor& v) override;
 
   void OnBallChange(const QvGame::EventArgs* data);
@@ -66,4 +65,6 @@ class BallDisPlay final : public platform::Behaviour {
   void StartCountdown(int length);
   platform::Coroutine Countdown(int length);
   void ShowTimer(int seconds);
+
+  QvGame::QvEventConnection ballChange_;
 };

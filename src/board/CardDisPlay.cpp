@@ -14,12 +14,12 @@ using QvGame::QvEventType;
 void CardDisPlay::Start() {
   profile = &GameData::Instance().profileList.at(0);
   if (btn) btn->onClick.AddListener([] { CoinDisPlay::PushCashOutView(); });
-  QvEventManager::Instance().AddListener(QvEventType::AMAZONCHANGE, {this, &CardDisPlay::OnAmazonChange});
+  amazonChange_ = QvEventManager::Instance().Connect(QvEventType::AMAZONCHANGE, {this, &CardDisPlay::OnAmazonChange});
   Show();
 }
 
 void CardDisPlay::OnDisable() {
-  QvEventManager::Instance().RemoveListener(QvEventType::AMAZONCHANGE, {this, &CardDisPlay::OnAmazonChange});
+  amazonChange_.Disconnect();
 }
 
 void CardDisPlay::OnAmazonChange(const QvGame::EventArgs*) { Show(); }

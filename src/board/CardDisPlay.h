@@ -1,7 +1,7 @@
 #pragma once
 // The gift-card counter of the game window: the card count, refreshed on every change. Pressed in
 // cash-out mode it opens the cash-out view.
-#include "core/QvEventHandler.h"
+#include "core/QvEventConnection.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
 #include "platform/ui/Button.h"
@@ -23,4 +23,6 @@ class CardDisPlay final : public platform::Behaviour {
 
  private:
   void Show();
+
+  QvGame::QvEventConnection amazonChange_;
 };

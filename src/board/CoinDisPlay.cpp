@@ -27,12 +27,8 @@ void CoinDisPlay::PushCashOutView() {
 void CoinDisPlay::Awake() {
   profile = &GameData::Instance().profileList.at(0);
   Show(profile->Coin());
-  QvEventManager::Instance().AddListener(QvEventType::COINCHANGED, {this, &CoinDisPlay::OnCoinChange});
+  coinChange_ = QvEventManager::Instance().Connect(QvEventType::COINCHANGED, {this, &CoinDisPlay::OnCoinChange});
   if (btn) btn->onClick.AddListener([] { PushCashOutView(); });
-}
-
-void CoinDisPlay::OnDestroy() {
-  QvEventManager::Instance().RemoveListener(QvEventType::COINCHANGED, {this, &CoinDisPlay::OnCoinChange});
 }
 
 void CoinDisPlay::OnCoinChange(const QvGame::EventArgs* data) {

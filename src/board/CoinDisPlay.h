@@ -6,7 +6,7 @@
 #include <functional>
 #include <string>
 
-#include "core/QvEventHandler.h"
+#include "core/QvEventConnection.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
 #include "platform/tween/Tween.h"
@@ -30,7 +30,6 @@ class CoinDisPlay final : public platform::Behaviour {
   static void PushCashOutView();
 
   void Awake() override;
-  void OnDestroy() override;
   void Fields(platform::FieldVisitor& v) override;
 
   void OnCoinChange(const QvGame::EventArgs* data);
@@ -41,4 +40,5 @@ class CoinDisPlay final : public platform::Behaviour {
 
   platform::TweenHandle roll_;  // the running roll, replaced by the next change
   uint64_t rollStart_ = 0;      // the step sequence waiting to start it
+  QvGame::QvEventConnection coinChange_;
 };

@@ -30,11 +30,11 @@ void DollarsDisPlay::Awake() {
 void DollarsDisPlay::OnEnable() {
   profile = &GameData::Instance().profileList.at(0);
   Show();
-  QvEventManager::Instance().AddListener(QvEventType::DOLLARCHANGED, {this, &DollarsDisPlay::OnDollarChange});
+  dollarChange_ = QvEventManager::Instance().Connect(QvEventType::DOLLARCHANGED, {this, &DollarsDisPlay::OnDollarChange});
 }
 
 void DollarsDisPlay::OnDisable() {
-  QvEventManager::Instance().RemoveListener(QvEventType::DOLLARCHANGED, {this, &DollarsDisPlay::OnDollarChange});
+  dollarChange_.Disconnect();
 }
 
 void DollarsDisPlay::OnDollarChange(const QvGame::EventArgs*) {

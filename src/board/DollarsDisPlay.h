@@ -4,7 +4,7 @@
 // opens the cash-out view.
 #include <string>
 
-#include "core/QvEventHandler.h"
+#include "core/QvEventConnection.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
 #include "platform/ui/Button.h"
@@ -30,4 +30,6 @@ class DollarsDisPlay final : public platform::Behaviour {
 
  private:
   void Show();
+
+  QvGame::QvEventConnection dollarChange_;
 };

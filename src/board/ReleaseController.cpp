@@ -59,21 +59,14 @@ ReleaseController::ReleaseController(Profile& profile, std::vector<ReleaseData*>
       wheelDataList(std::move(wheelDataList)),
       slotDataList(std::move(slotDataList)),
       globalData(&globalData) {
-  QvEventManager::Instance().AddListener(QvEventType::DOLLARCHANGED, DollarHandler());
-  QvEventManager::Instance().AddListener(QvEventType::COINCHANGED, CoinHandler());
+  dollarChange_ = QvEventManager::Instance().Connect(QvEventType::DOLLARCHANGED, {this, &ReleaseController::OnDollarChange});
+  coinChange_ = QvEventManager::Instance().Connect(QvEventType::COINCHANGED, {this, &ReleaseController::OnCoinChange});
   ResetWheelDataCandidataList();
   ResetSlotsMultiple(true);
   ResetSlotsMultiple(false);
   firstRotate = !platform::Prefs::HasKey(kFirstRotateKey);
 }
 
-ReleaseController::~ReleaseController() {
-  QvEventManager::Instance().RemoveListener(QvEventType::DOLLARCHANGED, DollarHandler());
-  QvEventManager::Instance().RemoveListener(QvEventType::COINCHANGED, CoinHandler());
-}
-
-QvGame::QvEventHandler ReleaseController::DollarHandler() { return {this, &ReleaseController::OnDollarChange}; }
-QvGame::QvEventHandler ReleaseController::CoinHandler() { return {this, &ReleaseController::OnCoinChange}; }
 
 void ReleaseController::OnDollarChange(const QvGame::EventArgs*) {
   ResetWheelDataCandidataList();

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "board/WeightedList.h"
-#include "core/QvEventHandler.h"
+#include "core/QvEventConnection.h"
 
 class Profile;
 class ReleaseData;
@@ -34,7 +34,6 @@ class ReleaseController {
   // A controller over the given rows, subscribed to the balance events until it is destroyed.
   ReleaseController(Profile& profile, std::vector<ReleaseData*> releaseDataList, std::vector<WheelData*> wheelDataList,
                     std::vector<SlotData*> slotDataList, GlobalConfigData& globalData);
-  ~ReleaseController();
   ReleaseController(const ReleaseController&) = delete;
   ReleaseController& operator=(const ReleaseController&) = delete;
 
@@ -81,8 +80,7 @@ class ReleaseController {
   const ReleaseData* CurrentReleaseData();
   float DollarProgress() const;
   int CoinProgress() const;
-  QvGame::QvEventHandler DollarHandler();
-  QvGame::QvEventHandler CoinHandler();
 
   int reportedAdsCount_ = -1;  // the advert count whose missing release row was last logged
+  QvGame::QvEventConnection dollarChange_, coinChange_;
 };

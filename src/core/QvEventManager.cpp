@@ -16,6 +16,22 @@ void QvEventManager::AddListener(QvEventType eventType, QvEventHandler handler) 
   listeners_[eventType].push_back(std::move(handler));
 }
 
+QvEventConnection QvEventManager::Connect(QvEventType eventType, QvEventHandler handler) {
+  AddListener(eventType, handler);
+  return QvEventConnection(eventType, std::move(handler), generation_);
+}
+
+void QvEventManager::Disconnect(const QvEventConnection& connection) {
+  // Quietly: the type's listeners may have been dropped all at once since.
+  if (connection.generation_ != generation_ || !listeners_.contains(connection.type_)) return;
+  RemoveListener(connection.type_, *connection.handler_);
+}
+
+void QvEventManager::Reset() {
+  listeners_.clear();
+  ++generation_;
+}
+
 void QvEventManager::RemoveListener(QvEventType eventType, const QvEventHandler& handler) {
   auto entry = listeners_.find(eventType);
   if (entry == listeners_.end()) {

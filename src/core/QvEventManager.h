@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "core/QvEventConnection.h"
 #include "core/QvEventHandler.h"
 #include "core/QvEventType.h"
 #include "platform/engine/Coroutine.h"
@@ -27,9 +28,13 @@ class QvEventManager {
 
   // Appends handler to the type's list; a handler added twice runs twice.
   void AddListener(QvEventType eventType, QvEventHandler handler);
+  // AddListener for a subscriber that holds the connection: the handler goes with it.
+  [[nodiscard]] QvEventConnection Connect(QvEventType eventType, QvEventHandler handler);
   // Removes the last handler equal to the given one; the type's entry goes when its list empties.
   void RemoveListener(QvEventType eventType, const QvEventHandler& handler);
   void RemoveAllListener(QvEventType eventType);
+  // Drops every listener of every type (a test case ends); connections made before disconnect nothing.
+  void Reset();
 
   // Calls every handler of the type with data (may be null). A handler that throws ends the
   // delivery and the exception reaches the caller.
@@ -41,10 +46,13 @@ class QvEventManager {
                    float delayTime);
 
  private:
+  friend class QvEventConnection;
   QvEventManager() = default;
+  void Disconnect(const QvEventConnection& connection);
   platform::Coroutine NotifyAfter(QvEventType eventType, std::shared_ptr<const EventArgs> data, float delayTime);
 
   std::map<QvEventType, std::vector<QvEventHandler>> listeners_;
+  uint64_t generation_ = 1;  // counts resets, so that older connections know their handler is gone
 };
 
 }  // namespace QvGame

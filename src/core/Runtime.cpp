@@ -2,6 +2,9 @@
 
 #include <fstream>
 
+#include "core/ContextManager.h"
+#include "core/KwLocalization.h"
+#include "core/QvEventManager.h"
 #include "platform/anim/AnimationSystem.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Check.h"
@@ -26,6 +29,8 @@
 #include "platform/sdk/RemoteSettings.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/EventSystem.h"
+#include "services/PluginManager.h"
+#include "services/RemoteData.h"
 
 namespace QvGame {
 
@@ -110,9 +115,16 @@ void Runtime::UseInput(std::function<void()> poll) {
 
 void Runtime::Reset() {
   Check(!Engine::Instance().ticking(), "the process was reset from inside a frame");
-  // The scenes go first, while the services their objects use are still alive.
+  // The view stack is emptied without telling the views, which go with their scene.
+  ContextManager::Instance().Clear();
+  // The scenes go first, while the services their objects use are still alive; the pools are
+  // objects of the persistent scene and go with it.
   SceneManager::Instance().Reset();
   GameObject::FlushDestroyed();
+  QvEventManager::Instance().Reset();
+  PluginManager::Instance().Reset();
+  RemoteData::Reset();
+  KwLocalization::Reset();
   Tweens::Reset();
   AnimationSystem::Reset();
   // A backend a test installed is its own to take out again; the one in use forgets its run.

@@ -37,7 +37,9 @@ class Runtime {
   static BootResult Boot(const BootOptions& options);
   // The pointer and keys come from poll, and the interface sees them, once a frame.
   static void UseInput(std::function<void()> poll);
-  // Tears the scenes down and forgets what the process kept of a run.
+  // Tears the scenes down and forgets what the process kept of a run: the view stack, the bus's
+  // listeners, the advert facade, the remote values, the language, tweens, animations, the
+  // services' requests, the engine's clock and stages.
   static void Reset();
 };
 

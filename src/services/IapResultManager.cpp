@@ -9,11 +9,11 @@ using QvGame::QvEventManager;
 using QvGame::QvEventType;
 
 void IapResultManager::OnEnable() {
-  QvEventManager::Instance().AddListener(QvEventType::IAP_EVENT, {this, &IapResultManager::OnIapResult});
+  iapResult_ = QvEventManager::Instance().Connect(QvEventType::IAP_EVENT, {this, &IapResultManager::OnIapResult});
 }
 
 void IapResultManager::OnDisable() {
-  QvEventManager::Instance().RemoveListener(QvEventType::IAP_EVENT, {this, &IapResultManager::OnIapResult});
+  iapResult_.Disconnect();
 }
 
 void IapResultManager::OnIapResult(const QvGame::EventArgs*) {}

@@ -1,7 +1,7 @@
 #pragma once
 // The purchase-result listener of the game scene: while enabled it is subscribed to IAP_EVENT and
 // ignores what it receives, since the game has no store yet.
-#include "core/QvEventHandler.h"
+#include "core/QvEventConnection.h"
 #include "platform/engine/Component.h"
 
 class IapResultManager final : public platform::Behaviour {
@@ -10,4 +10,7 @@ class IapResultManager final : public platform::Behaviour {
   void OnDisable() override;
 
   void OnIapResult(const QvGame::EventArgs* args);
+
+ private:
+  QvGame::QvEventConnection iapResult_;
 };

@@ -43,7 +43,6 @@ class CountersTest : public testing_support::EngineFixture {
     QvGame::UIManager::Instance().Init();
   }
   void TearDown() override {
-    QvGame::ContextManager::Instance().Clear();
     GameData::Instance().profileList.clear();
     EngineFixture::TearDown();
   }

@@ -11,6 +11,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/Resources.h"
+#include "support/ScratchAssets.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "support/EngineFixture.h"
@@ -133,13 +134,8 @@ TEST_F(WheelControllerTest, ShuffledCellsAreFoundThroughTheirPosition) {
 }
 
 TEST_F(WheelControllerTest, LayoutToolReplacesTheCellsByCopiesOfTheTemplate) {
-  auto assets = testing_support::MakeTempFolder("pegdrop-wheel-assets");
-  std::filesystem::create_directories(assets / "Prefab");
-  std::ofstream(assets / "Prefab" / "WheelCell.json")
-      << R"({"name": "cell", "rect": {}, "components": [{"type": "CoinVideoWheelUpItem"}]})";
-  auto paths = platform::Resources::SearchPaths();
-  paths.insert(paths.begin(), assets);
-  platform::Resources::SetSearchPaths(paths);
+  testing_support::ScratchAssets assets;
+  assets.Write("Prefab/WheelCell", R"({"name": "cell", "rect": {}, "components": [{"type": "CoinVideoWheelUpItem"}]})");
   wheel->cellItemObj = "Prefab/WheelCell";
   wheel->cellCount = 8;
   wheel->CreatWheelItemByCellCount();
@@ -149,7 +145,6 @@ TEST_F(WheelControllerTest, LayoutToolReplacesTheCellsByCopiesOfTheTemplate) {
   EXPECT_EQ(cell->gameObject().name(), "cell3");
   EXPECT_NEAR(std::remainder(cell->localEulerAngles().z - (-135.0f), 360.0f), 0.0f, 0.01f);
   EXPECT_NE(cell->gameObject().GetComponent<CoinVideoWheelUpItem>(), nullptr);
-  std::filesystem::remove_all(assets);
 }
 
 TEST(CoinVideoWheelUpItemTest, CountTexts) {

@@ -11,11 +11,6 @@
 
 namespace testing_support {
 
-void BonusFixture::TearDown() {
-  QvGame::ContextManager::Instance().Clear();
-  BoardFixture::TearDown();
-}
-
 void BonusFixture::StopBallRefill() {
   for (auto* root : platform::SceneManager::Instance().GetActiveScene().GetRootGameObjects())
     for (auto* counter : root->GetComponentsInChildren<BallDisPlay>(true)) platform::Object::Destroy(counter);

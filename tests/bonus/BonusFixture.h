@@ -16,8 +16,6 @@ namespace testing_support {
 
 class BonusFixture : public BoardFixture {
  protected:
-  void TearDown() override;
-
   // Pushes the context as the game does and answers the view it opened (null when none).
   template <class Context, class View>
   View* Open() {

@@ -7,6 +7,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Prefs.h"
 #include "platform/engine/Resources.h"
+#include "support/ScratchAssets.h"
 #include "platform/sdk/Haptics.h"
 #include "support/EngineFixture.h"
 
@@ -38,10 +39,6 @@ class AudioManagerTest : public testing_support::EngineFixture {
     this->haptics = haptics.get();
     platform::Haptics::Use(std::move(haptics));
   }
-  void TearDown() override {
-    EngineFixture::TearDown();
-    if (!assets.empty()) std::filesystem::remove_all(assets);
-  }
   // An audio manager whose clips are the game's own.
   AudioManager& Start() {
     AudioManager* manager = platform::GameObject::Create("QvFramework")->AddComponent<AudioManager>();
@@ -65,7 +62,7 @@ class AudioManagerTest : public testing_support::EngineFixture {
   }
   platform::SilentAudioBackend* silent = nullptr;
   platform::DesktopHaptics* haptics = nullptr;
-  std::filesystem::path assets;
+  testing_support::ScratchAssets assets;
 };
 
 TEST_F(AudioManagerTest, FreshInstallWritesTheDefaultSwitches) {
@@ -145,12 +142,8 @@ TEST_F(AudioManagerTest, UnknownAndDuplicateNamesAreLogged) {
 }
 
 TEST_F(AudioManagerTest, MoreThanTwentyDistinctTonesInAWindowNeverOverflow) {
-  assets = testing_support::MakeTempFolder("pegdrop-tones");
   std::filesystem::create_directories(assets / "Audio");
   AudioManager::ClipList many;
-  auto paths = platform::Resources::SearchPaths();
-  paths.insert(paths.begin(), assets);
-  platform::Resources::SetSearchPaths(paths);
   for (int i = 0; i < 30; ++i) {
     WriteWav(assets / "Audio" / ("tone" + std::to_string(i) + ".wav"));
     many.push_back(platform::AudioClip::Load("Audio/tone" + std::to_string(i)));

@@ -18,32 +18,18 @@ using platform::GameObject;
 
 namespace {
 
-constexpr QvEventType kAllTypes[] = {
-    QvEventType::IAP_EVENT,    QvEventType::GAME_START,  QvEventType::SCENE_LOAD_START, QvEventType::SCENE_LOAD_FINISH,
-    QvEventType::REWARD_ADS_FINISH, QvEventType::LEVEL_UP, QvEventType::REFRESH_UI,     QvEventType::COINCHANGED,
-    QvEventType::DOLLARCHANGED, QvEventType::BALLCHANGE, QvEventType::AMAZONCHANGE};
-
 // A scene listener that records what it hears.
 class Listener : public platform::Behaviour {
  public:
   std::vector<const EventArgs*> heard;
   void OnEvent(const EventArgs* data) { heard.push_back(data); }
   QvEventHandler Handler() { return {this, &Listener::OnEvent}; }
+  QvEventConnection connection;
 };
 
+// Each case starts from an empty bus: the fixture's reset drops every listener.
 class EventBusTest : public testing_support::EngineFixture {
  protected:
-  void SetUp() override {
-    EngineFixture::SetUp();
-    ClearBus();
-  }
-  void TearDown() override {
-    ClearBus();
-    EngineFixture::TearDown();
-  }
-  static void ClearBus() {
-    for (QvEventType type : kAllTypes) bus().RemoveAllListener(type);
-  }
   static QvEventManager& bus() { return QvEventManager::Instance(); }
 
   Listener* MakeListener(const std::string& name = "listener") {
@@ -226,6 +212,39 @@ TEST_F(EventBusTest, DestroyedListenerThatDidNotUnsubscribeIsSkipped) {
   Step();
   bus().Notify(QvEventType::COINCHANGED);  // would touch freed memory if called
   EXPECT_EQ(stays->heard.size(), 1u);
+}
+
+TEST_F(EventBusTest, AConnectionUnsubscribesWithItsOwnerAndWhenReplaced) {
+  Listener* owner = MakeListener("owner");
+  Listener* other = MakeListener("other");
+  owner->connection = bus().Connect(QvEventType::COINCHANGED, owner->Handler());
+  bus().Notify(QvEventType::COINCHANGED);
+  // Replaced: the first subscription goes, the new one counts.
+  owner->connection = bus().Connect(QvEventType::COINCHANGED, other->Handler());
+  bus().Notify(QvEventType::COINCHANGED);
+  EXPECT_EQ(owner->heard.size(), 1u);
+  EXPECT_EQ(other->heard.size(), 1u);
+
+  platform::Object::Destroy(owner->gameObject());
+  Step();
+  testing_support::LogCapture log;
+  bus().Notify(QvEventType::COINCHANGED);
+  EXPECT_TRUE(log.Contains(NoListenerWarning("COINCHANGED"))) << "the handler left with its owner, not just skipped";
+  EXPECT_EQ(other->heard.size(), 1u);
+}
+
+TEST_F(EventBusTest, AConnectionMadeBeforeAResetDisconnectsNothingAfterIt) {
+  Listener* old = MakeListener("old");
+  old->connection = bus().Connect(QvEventType::COINCHANGED, old->Handler());
+  bus().Reset();
+  // The same handler subscribed anew after the reset belongs to the new run.
+  bus().AddListener(QvEventType::COINCHANGED, old->Handler());
+  testing_support::LogCapture log;
+  old->connection.Disconnect();
+  EXPECT_FALSE(old->connection.connected());
+  EXPECT_FALSE(log.Contains(QvEventManager::kRemoveWithoutEntryWarning));
+  bus().Notify(QvEventType::COINCHANGED);
+  EXPECT_EQ(old->heard.size(), 1u);
 }
 
 TEST_F(EventBusTest, NotifyDelayZeroDeliversBeforeReturning) {

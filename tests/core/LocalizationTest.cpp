@@ -7,6 +7,7 @@
 #include "core/KwLocalizationData.h"
 #include "core/LanguageType.h"
 #include "platform/engine/Resources.h"
+#include "support/ScratchAssets.h"
 #include "support/EngineFixture.h"
 
 using namespace QvGame;
@@ -20,7 +21,6 @@ class LocalizationTest : public testing_support::EngineFixture {
     EngineFixture::SetUp();
     KwLocalization::Reset();
     KwLocalization::osFontAvailable = nullptr;
-    assets = testing_support::MakeTempFolder("pegdrop-l10n");
   }
   void TearDown() override {
     KwLocalization::Reset();
@@ -28,17 +28,10 @@ class LocalizationTest : public testing_support::EngineFixture {
     unsetenv("LANGUAGE");
     unsetenv("LC_ALL");
     EngineFixture::TearDown();
-    std::filesystem::remove_all(assets);
   }
   // Tables written here are found before the shipped ones.
-  void Write(const std::string& language, const std::string& json) {
-    std::filesystem::create_directories(assets / "KwLocalization");
-    std::ofstream(assets / "KwLocalization" / (language + ".json")) << json;
-    auto paths = platform::Resources::SearchPaths();
-    if (paths.front() != assets) paths.insert(paths.begin(), assets);
-    platform::Resources::SetSearchPaths(paths);
-  }
-  std::filesystem::path assets;
+  void Write(const std::string& language, const std::string& json) { assets.Write("KwLocalization/" + language, json); }
+  testing_support::ScratchAssets assets;
 };
 
 TEST_F(LocalizationTest, ShippedTablesFollowTheDeviceLanguage) {
@@ -119,7 +112,7 @@ TEST_F(LocalizationTest, TableNestedTooDeepIsSkippedForEnglish) {
 }
 
 TEST_F(LocalizationTest, NoTableAtAllLogsAndShowsKeys) {
-  platform::Resources::SetSearchPaths({assets});
+  platform::Resources::SetSearchPaths({assets.dir()});
   LogCapture log;
   KwLocalization::ManualSetLanguage(SystemLanguage::English);
   EXPECT_TRUE(log.Contains("未检测到语言配置文件"));

@@ -8,6 +8,7 @@
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/SceneManager.h"
+#include "support/ScratchAssets.h"
 #include "support/EngineFixture.h"
 
 using namespace QvGame;
@@ -27,30 +28,18 @@ class PoolTest : public testing_support::EngineFixture {
  protected:
   void SetUp() override {
     EngineFixture::SetUp();
-    assets = testing_support::MakeTempFolder("pegdrop-pool");
-    Write("Prefab/Test/coin", R"({"name": "coin", "children": [{"name": "shine"}]})");
-    Write("Prefab/Test/burst", R"({"name": "burst",
+    assets.Write("Prefab/Test/coin", R"({"name": "coin", "children": [{"name": "shine"}]})");
+    assets.Write("Prefab/Test/burst", R"({"name": "burst",
         "components": [{"type": "ParticleSystem", "duration": 2, "looping": false, "playOnAwake": false}]})");
-    Write("Prefab/Test/counted", R"({"name": "counted", "components": [{"type": "CountingPoolObject"}]})");
-    auto paths = platform::Resources::SearchPaths();
-    paths.insert(paths.begin(), assets);
-    platform::Resources::SetSearchPaths(paths);
+    assets.Write("Prefab/Test/counted", R"({"name": "counted", "components": [{"type": "CountingPoolObject"}]})");
     CountingPoolObject::inits = CountingPoolObject::resets = 0;
-  }
-  void TearDown() override {
-    EngineFixture::TearDown();
-    std::filesystem::remove_all(assets);
-  }
-  void Write(const std::string& path, const std::string& text) {
-    std::filesystem::create_directories((assets / path).parent_path());
-    std::ofstream(assets / (path + ".json")) << text;
   }
   static const Pool& PoolOf(const std::string& name) {
     const Pool* pool = ResourceManager::Instance().FindPool(name);
     EXPECT_NE(pool, nullptr) << name;
     return *pool;
   }
-  std::filesystem::path assets;
+  testing_support::ScratchAssets assets;
 };
 
 TEST_F(PoolTest, NewPoolHoldsSizePlusOneAndGrowsByOneWhenLow) {

@@ -12,6 +12,7 @@
 #include "platform/engine/Resources.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Time.h"
+#include "support/ScratchAssets.h"
 #include "support/EngineFixture.h"
 
 using QvGame::SMTransitionState;
@@ -23,13 +24,8 @@ class SceneTransitionTest : public testing_support::EngineFixture {
  protected:
   void SetUp() override {
     EngineFixture::SetUp();
-    assets = testing_support::MakeTempFolder("pegdrop-transition");
-    std::filesystem::create_directories(assets / "Scenes");
     for (const char* name : {"Before", "After"})
-      std::ofstream(assets / "Scenes" / (std::string(name) + ".json")) << R"({"objects": [{"name": "marker"}]})";
-    auto paths = platform::Resources::SearchPaths();
-    paths.insert(paths.begin(), assets);
-    platform::Resources::SetSearchPaths(paths);
+      assets.Write(std::string("Scenes/") + name, R"({"objects": [{"name": "marker"}]})");
     platform::SceneManager::Instance().LoadScene("Before");
     Step();
     bus().AddListener(QvGame::QvEventType::SCENE_LOAD_START, {this, [this](const QvGame::EventArgs*) { Mark("start"); }});
@@ -39,7 +35,6 @@ class SceneTransitionTest : public testing_support::EngineFixture {
     bus().RemoveAllListener(QvGame::QvEventType::SCENE_LOAD_START);
     bus().RemoveAllListener(QvGame::QvEventType::SCENE_LOAD_FINISH);
     EngineFixture::TearDown();
-    std::filesystem::remove_all(assets);
   }
   static QvGame::QvEventManager& bus() { return QvGame::QvEventManager::Instance(); }
   static bool Exists(const std::string& name) {
@@ -95,7 +90,7 @@ class SceneTransitionTest : public testing_support::EngineFixture {
     EXPECT_FALSE(Exists(QvGame::SMTransition::kMaskName));
   }
 
-  std::filesystem::path assets;
+  testing_support::ScratchAssets assets;
   std::vector<Mark_> marks;
 };
 

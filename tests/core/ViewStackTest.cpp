@@ -11,6 +11,7 @@
 #include "platform/engine/Resources.h"
 #include "platform/engine/StateDump.h"
 #include "platform/engine/Time.h"
+#include "support/ScratchAssets.h"
 #include "support/EngineFixture.h"
 
 using namespace QvGame;
@@ -46,34 +47,24 @@ class ViewStackTest : public testing_support::EngineFixture {
   void SetUp() override {
     EngineFixture::SetUp();
     calls.clear();
-    assets = testing_support::MakeTempFolder("pegdrop-views");
     for (const char* name : {"A", "B"})
-      Write(std::string("View/") + name, R"({"name": "template", "rect": {},
+      assets.Write(std::string("View/") + name, R"({"name": "template", "rect": {},
         "components": [{"type": "RecordingView"}], "children": [{"name": "mask", "rect": {}}]})");
-    Write("View/Closable", R"({"name": "template", "rect": {},
+    assets.Write("View/Closable", R"({"name": "template", "rect": {},
         "components": [{"type": "RecordingView", "touchMaskToClose": true}], "children": [{"name": "mask", "rect": {}}]})");
-    Write("View/Fading", R"({"name": "template", "rect": {},
+    assets.Write("View/Fading", R"({"name": "template", "rect": {},
         "components": [{"type": "AlphaChangeView", "bounceRootTransform": "bg"}],
         "children": [{"name": "mask", "rect": {}}, {"name": "bg", "rect": {}}]})");
-    Write("View/Plain", R"({"name": "template", "rect": {}, "components": [{"type": "AlphaChangeView"}]})");
-    auto paths = platform::Resources::SearchPaths();
-    paths.insert(paths.begin(), assets);
-    platform::Resources::SetSearchPaths(paths);
+    assets.Write("View/Plain", R"({"name": "template", "rect": {}, "components": [{"type": "AlphaChangeView"}]})");
     root = platform::GameObject::Create("Canvas", nullptr, true);
     root->set_tag(UIManager::kRootTag);
     UIManager::Instance().Init();
   }
   void TearDown() override {
-    ContextManager::Instance().Clear();
     EngineFixture::TearDown();
-    std::filesystem::remove_all(assets);
-  }
-  void Write(const std::string& path, const std::string& text) {
-    std::filesystem::create_directories((assets / path).parent_path());
-    std::ofstream(assets / (path + ".json")) << text;
   }
   platform::GameObject* root = nullptr;
-  std::filesystem::path assets;
+  testing_support::ScratchAssets assets;
 };
 
 TEST_F(ViewStackTest, PushPausesTheTopAndPopResumesIt) {

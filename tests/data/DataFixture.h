@@ -14,6 +14,7 @@
 #include "platform/engine/Files.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/Settings.h"
+#include "support/ScratchAssets.h"
 #include "platform/net/HttpClient.h"
 #include "support/EngineFixture.h"
 
@@ -23,8 +24,7 @@ class DataFixture : public EngineFixture {
  protected:
   void SetUp() override {
     EngineFixture::SetUp();
-    assetsDir = MakeTempFolder("pegdrop-assets");
-    platform::Resources::SetSearchPaths({assetsDir, PEGDROP_GENERATED_ASSETS_DIR, PEGDROP_ASSETS_DIR});
+    assetsDir.dir();
     for (const char* table : TablePackage::kTableNames) sections[table] = SourceSection(table);
     // Every record file is synced to disk when written; twenty release rows keep starts quick.
     std::string& release = sections["ReleaseData"];
@@ -36,8 +36,6 @@ class DataFixture : public EngineFixture {
     // Time-outs that tests shorten are not in the shipped settings; put the defaults back.
     platform::Settings::Instance().Apply({{"serverTimeoutMs", 30000}, {"timeServerTimeoutMs", 5000}});
     EngineFixture::TearDown();
-    std::error_code ec;
-    std::filesystem::remove_all(assetsDir, ec);
   }
 
   // The rows of a table as the repository's source file has them (header line removed).
@@ -69,7 +67,7 @@ class DataFixture : public EngineFixture {
 
   std::filesystem::path RecordFile(const std::string& name) const { return dataDir / "json" / name; }
 
-  std::filesystem::path assetsDir;
+  ScratchAssets assetsDir;
   std::map<std::string, std::string> sections;
   std::unique_ptr<GameData> data;
 };

@@ -30,6 +30,7 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Settings.h"
 #include "platform/engine/Time.h"
+#include "support/ScratchAssets.h"
 #include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/sdk/Analytics.h"
@@ -573,11 +574,8 @@ TEST_F(UtilityEngineTest, CreateUIMaskCoversItsParent) {
 }
 
 TEST_F(UtilityEngineTest, CreateLockLoadingTakesItsCoverFromThePool) {
-  auto assets = testing_support::MakeTempFolder("pegdrop-assets");
-  std::filesystem::create_directories(assets / "Prefab");
-  std::ofstream(assets / "Prefab" / "lock_loading.json")
-      << R"({"name": "lock_loading", "rect": {}})";
-  platform::Resources::SetSearchPaths({assets, PEGDROP_GENERATED_ASSETS_DIR, PEGDROP_ASSETS_DIR});
+  testing_support::ScratchAssets assets;
+  assets.Write("Prefab/lock_loading", R"({"name": "lock_loading", "rect": {}})");
 
   GameObject* panel = MakePanel({400, 100});
   const glm::vec4 color{0.1f, 0.2f, 0.3f, 0.6f};
@@ -588,7 +586,6 @@ TEST_F(UtilityEngineTest, CreateLockLoadingTakesItsCoverFromThePool) {
 
   platform::Resources::SetSearchPaths({PEGDROP_GENERATED_ASSETS_DIR, PEGDROP_ASSETS_DIR});
   ResourceManager::Instance().ClearPool();
-  std::filesystem::remove_all(assets);
 }
 
 TEST_F(UtilityEngineTest, SetUIEnableDarkensAndRestores) {

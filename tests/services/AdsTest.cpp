@@ -39,13 +39,6 @@ class AdsTest : public testing_support::DataFixture {
                                    R"({"name": ")" + std::string(view) + R"(", "components": [{"type": "BaseView"}]})");
     QvGame::ContextManager::Instance().Clear();
   }
-  void TearDown() override {
-    QvGame::ContextManager::Instance().Clear();
-    QvGame::QvEventManager::Instance().RemoveAllListener(QvGame::QvEventType::REWARD_ADS_FINISH);
-    PluginManager::Instance().Reset();
-    RemoteData::Reset();
-    DataFixture::TearDown();
-  }
 
   // One launch: the data layer, the trusted clock at now, the claim timers, the facade and the
   // network's start.

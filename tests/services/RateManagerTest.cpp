@@ -24,7 +24,6 @@ class RateManagerTest : public testing_support::EngineFixture {
     RateManager::Instance() = RateManager();
   }
   void TearDown() override {
-    ContextManager::Instance().Clear();
     GameData::Instance().profileList.clear();
     EngineFixture::TearDown();
   }

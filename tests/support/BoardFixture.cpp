@@ -1,8 +1,6 @@
 #include "BoardFixture.h"
 
 
-#include "board/ReleaseController.h"
-#include "core/QvEventManager.h"
 #include "core/QvGameFramework.h"
 #include "core/Runtime.h"
 #include "data/GameData.h"
@@ -46,15 +44,10 @@ void BoardFixture::SetUp() {
 void BoardFixture::SetCashOut(bool on) { RemoteData::Instance().androidDollarUI = on ? 1 : 0; }
 
 void BoardFixture::TearDown() {
-  platform::Time::timeScale = 1;
-  RemoteData::Reset();
+  // The reset drops the bus's listeners: the release controller, which outlives the test bound to
+  // this registry's rows, hears no more balance changes once they are gone (the next start-up
+  // rebuilds it).
   EngineFixture::TearDown();
-  // The release controller outlives the test, bound to this registry's rows: it must hear no
-  // more balance changes once they are gone (the next start-up rebuilds it).
-  ReleaseController& release = ReleaseController::Instance();
-  auto& bus = QvGame::QvEventManager::Instance();
-  bus.RemoveListener(QvGame::QvEventType::DOLLARCHANGED, {&release, &ReleaseController::OnDollarChange});
-  bus.RemoveListener(QvGame::QvEventType::COINCHANGED, {&release, &ReleaseController::OnCoinChange});
   registry_.reset();
 }
 

@@ -34,10 +34,6 @@ class BackKeyTest : public testing_support::EngineFixture {
     });
     QvGameFramework::Instance();
   }
-  void TearDown() override {
-    ContextManager::Instance().Clear();
-    EngineFixture::TearDown();
-  }
   void Back() {
     pressBack = true;
     Step();

@@ -20,6 +20,7 @@
 #include "platform/engine/Resources.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Time.h"
+#include "support/ScratchAssets.h"
 #include "views/FreeLineBallView.h"
 #include "views/GetBallView.h"
 
@@ -193,12 +194,8 @@ TEST_F(BallSupplyViewTest, BallsGatheredAwayAreDoubledByAWatchedAdvert) {
 // start offers them, with the time they stand for, even after a short absence.
 TEST_F(BallSupplyViewTest, BallsGatheredAwayAreKeptWhenTheOfferCannotOpen) {
   auto shipped = platform::Resources::SearchPaths();
-  std::filesystem::path broken = testing_support::MakeTempFolder("broken-view");
-  std::filesystem::create_directories(broken / "View");
-  std::ofstream(broken / "View" / "FreeLineBallView.json") << "{ not a template";
-  auto withBroken = shipped;
-  withBroken.insert(withBroken.begin(), broken);
-  platform::Resources::SetSearchPaths(withBroken);
+  testing_support::ScratchAssets broken;
+  broken.Write("View/FreeLineBallView", "{ not a template");
 
   profile().SetDragBallCount(10);
   Restart(7200);
@@ -214,7 +211,6 @@ TEST_F(BallSupplyViewTest, BallsGatheredAwayAreKeptWhenTheOfferCannotOpen) {
   EXPECT_EQ(offer->hoursText->text, "2h");
   offer->claimBtn->onClick.Invoke();
   EXPECT_EQ(profile().DragBallCount(), 60);
-  std::filesystem::remove_all(broken);
 }
 
 }  // namespace

@@ -32,8 +32,6 @@ class RateViewTest : public testing_support::EngineFixture {
   }
   void TearDown() override {
     platform::OsBridge::SetUrlOpener({});
-    ContextManager::Instance().Clear();
-    RemoteData::Reset();
     EngineFixture::TearDown();
   }
   RateView* Open() {

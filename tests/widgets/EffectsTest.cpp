@@ -5,6 +5,7 @@
 #include "WidgetFixture.h"
 #include "core/ResourceManager.h"
 #include "platform/engine/Resources.h"
+#include "support/ScratchAssets.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Text.h"
 #include "widgets/BestFitBitmapFontText.h"
@@ -64,15 +65,11 @@ TEST_F(EffectsTest, FlowLightSweepsForItsDurationThenWaitsTheInterval) {
 }
 
 TEST_F(EffectsTest, FlyTextRisesAndFadesThenGoesBackToItsPool) {
-  auto assets = testing_support::MakeTempFolder("pegdrop-flytext");
-  std::filesystem::create_directories(assets / "Prefab");
-  std::ofstream(assets / "Prefab" / "fly_text.json") << R"({"name": "fly_text", "rect": {},
+  testing_support::ScratchAssets assets;
+  assets.Write("Prefab/fly_text", R"({"name": "fly_text", "rect": {},
       "components": [{"type": "FlyText"}],
       "children": [{"name": "icon", "rect": {}, "components": [{"type": "Image"}]},
-                   {"name": "label", "rect": {}, "components": [{"type": "Text"}]}]})";
-  auto paths = platform::Resources::SearchPaths();
-  paths.insert(paths.begin(), assets);
-  platform::Resources::SetSearchPaths(paths);
+                   {"name": "label", "rect": {}, "components": [{"type": "Text"}]}]})");
 
   platform::GameObject* go = QvGame::ResourceManager::Instance().Get("Prefab/fly_text", true, 2);
   ASSERT_NE(go, nullptr);
@@ -89,7 +86,6 @@ TEST_F(EffectsTest, FlyTextRisesAndFadesThenGoesBackToItsPool) {
   StepSeconds(0.55);
   EXPECT_TRUE(fly->isPooled);
   EXPECT_FALSE(go->activeSelf());
-  std::filesystem::remove_all(assets);
 }
 
 TEST_F(EffectsTest, CutoutMaskLetsTouchesThroughTheCutoutOnly) {

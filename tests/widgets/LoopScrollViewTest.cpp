@@ -9,6 +9,7 @@
 #include "core/ResourceManager.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Resources.h"
+#include "support/ScratchAssets.h"
 #include "platform/ui/Canvas.h"
 #include "widgets/GridScroller.h"
 #include "widgets/LoopScrollView.h"
@@ -39,17 +40,8 @@ class LoopScrollViewTest : public WidgetFixture {
   void SetUp() override {
     WidgetFixture::SetUp();
     fills.clear();
-    assets = testing_support::MakeTempFolder("pegdrop-loop");
-    std::filesystem::create_directories(assets / "Prefab");
-    std::ofstream(assets / "Prefab" / "recording_item.json")
-        << R"({"name": "item", "rect": {"sizeDelta": [100, 100]}, "components": [{"type": "RecordingItem"}]})";
-    auto paths = platform::Resources::SearchPaths();
-    paths.insert(paths.begin(), assets);
-    platform::Resources::SetSearchPaths(paths);
-  }
-  void TearDown() override {
-    WidgetFixture::TearDown();
-    std::filesystem::remove_all(assets);
+    assets.Write("Prefab/recording_item",
+                 R"({"name": "item", "rect": {"sizeDelta": [100, 100]}, "components": [{"type": "RecordingItem"}]})");
   }
   // A view of the given size holding "content", with the components given.
   platform::GameObject* View(glm::vec2 size, json components, json contentComponents = json::array()) {
@@ -75,7 +67,7 @@ class LoopScrollViewTest : public WidgetFixture {
   }
   static int InUse() { return QvGame::ResourceManager::Instance().FindPool(kItem)->objectsInUse(); }
 
-  std::filesystem::path assets;
+  testing_support::ScratchAssets assets;
 };
 
 LoopScrollView& VerticalList(platform::GameObject* view) {

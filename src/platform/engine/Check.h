@@ -4,22 +4,23 @@
 // forever (a frame re-entered, a parent cycle); bad data never reaches them, it is logged and
 // answered with a fallback where it is read.
 #include <cstdlib>
-#include <source_location>
 #include <string_view>
 
 #include "platform/engine/Log.h"
 
 namespace platform {
 
-[[noreturn]] inline void CheckFailed(std::string_view what, std::source_location where) {
-  spdlog::critical("programmer error at {}:{}: {}", where.file_name(), where.line(), what);
+[[noreturn]] inline void CheckFailed(std::string_view what, const char* file, int line) {
+  spdlog::critical("programmer error at {}:{}: {}", file, line, what);
   spdlog::default_logger()->flush();
   std::abort();
 }
 
-inline void Check(bool condition, std::string_view what, std::source_location where = std::source_location::current()) {
+// The builtins give the caller's place (std::source_location is not in every compiler we build with).
+inline void Check(bool condition, std::string_view what, const char* file = __builtin_FILE(),
+                  int line = __builtin_LINE()) {
   if (!condition) [[unlikely]]
-    CheckFailed(what, where);
+    CheckFailed(what, file, line);
 }
 
 }  // namespace platform

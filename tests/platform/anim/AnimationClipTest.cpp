@@ -7,6 +7,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/Time.h"
+#include "support/ScratchAssets.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "support/EngineFixture.h"
@@ -29,9 +30,8 @@ class AnimationClipTest : public EngineFixture {
  protected:
   void SetUp() override {
     EngineFixture::SetUp();
-    Write("Anim/Card/toback.json", kToBack);
-    Write("Anim/spin.json", kSpin);
-    Resources::SetSearchPaths({dataDir, PEGDROP_GENERATED_ASSETS_DIR, PEGDROP_ASSETS_DIR});
+    assets.Write("Anim/Card/toback.json", kToBack);
+    assets.Write("Anim/spin.json", kSpin);
     Step();
     card = GameObject::Create("card");
     front = GameObject::Create("front", &card->transform());
@@ -41,10 +41,7 @@ class AnimationClipTest : public EngineFixture {
     animation->playAutomatically = false;
     animation->clips = {"Anim/Card/toback", "Anim/spin"};
   }
-  void Write(const std::string& path, const std::string& text) {
-    std::filesystem::create_directories((dataDir / path).parent_path());
-    std::ofstream(dataDir / path) << text;
-  }
+  testing_support::ScratchAssets assets;
   GameObject *card = nullptr, *front = nullptr, *back = nullptr;
   Animation* animation = nullptr;
 };
@@ -98,7 +95,7 @@ TEST_F(AnimationClipTest, PlayingAnotherClipStopsTheFirst) {
 }
 
 TEST_F(AnimationClipTest, CurvesDriveGraphicColoursAndGroupAlpha) {
-  Write("Anim/fade.json", R"({"length": 1, "curves": [
+  assets.Write("Anim/fade.json", R"({"length": 1, "curves": [
       {"path": "front", "property": "color.a", "keys": [[0, 1], [1, 0]]},
       {"path": "front", "property": "color.g", "keys": [[0, 1], [1, 0.5]]},
       {"property": "alpha", "keys": [[0, 0], [1, 1]]}]})");
@@ -118,7 +115,7 @@ TEST_F(AnimationClipTest, UnknownClipsChildrenAndPropertiesAreLogged) {
   EXPECT_FALSE(animation->Play("tofront"));
   EXPECT_TRUE(log.Contains("no clip \"tofront\""));
 
-  Write("Anim/odd.json", R"({"curves": [{"path": "ghost", "property": "localScale.x", "keys": [[0, 1]]},
+  assets.Write("Anim/odd.json", R"({"curves": [{"path": "ghost", "property": "localScale.x", "keys": [[0, 1]]},
       {"property": "wobble", "keys": [[0, 1], [1, 2]]}, {"keys": [[0, 1]]}]})");
   auto odd = AnimationClip::Load("Anim/odd");
   ASSERT_TRUE(odd);

@@ -11,6 +11,7 @@
 #include "platform/engine/Resources.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
+#include "support/ScratchAssets.h"
 #include "support/EngineFixture.h"
 
 namespace {
@@ -36,8 +37,7 @@ class SkeletonAnimationTest : public EngineFixture {
  protected:
   void SetUp() override {
     EngineFixture::SetUp();
-    WriteResource("Skeletons/test_stand.json", kSkeleton);
-    Resources::SetSearchPaths({dataDir, PEGDROP_GENERATED_ASSETS_DIR, PEGDROP_ASSETS_DIR});
+    assets.Write("Skeletons/test_stand.json", kSkeleton);
     Step();
     root = GameObject::Create("figure");
     root->transform().set_position({10, 20, 0});
@@ -48,10 +48,7 @@ class SkeletonAnimationTest : public EngineFixture {
       completions.push_back(name + "@" + std::to_string(Time::frameCount));
     };
   }
-  void WriteResource(const std::string& path, const std::string& text) {
-    std::filesystem::create_directories((dataDir / path).parent_path());
-    std::ofstream(dataDir / path) << text;
-  }
+  testing_support::ScratchAssets assets;
   GameObject* root = nullptr;
   GameObject* card = nullptr;
   SkeletonAnimation* skeleton = nullptr;
@@ -142,7 +139,7 @@ TEST_F(SkeletonAnimationTest, BadNamesAndFilesAreLoggedAndNothingPlays) {
   EXPECT_TRUE(log.Contains("no animation \"dance\""));
   EXPECT_EQ(skeleton->CurrentAnimation(0), "");
 
-  WriteResource("Skeletons/broken.json", R"({"bones": [{"name": "a"}, {"name": "b", "parent": "zzz"}],
+  assets.Write("Skeletons/broken.json", R"({"bones": [{"name": "a"}, {"name": "b", "parent": "zzz"}],
       "animations": {"x": {"bones": {"nobody": {"rotate": []}}}}})");
   auto data = SkeletonData::Load("Skeletons/broken");
   ASSERT_TRUE(data) << "usable parts are kept";
@@ -150,7 +147,7 @@ TEST_F(SkeletonAnimationTest, BadNamesAndFilesAreLoggedAndNothingPlays) {
   EXPECT_TRUE(log.Contains("parent \"zzz\""));
   EXPECT_TRUE(log.Contains("broken.json: animations.x.bones.nobody"));
 
-  WriteResource("Skeletons/empty.json", R"({"bones": []})");
+  assets.Write("Skeletons/empty.json", R"({"bones": []})");
   EXPECT_FALSE(SkeletonData::Load("Skeletons/empty"));
   EXPECT_TRUE(log.Contains("empty.json"));
 }

@@ -39,6 +39,14 @@ class LateOnly : public Behaviour {
   void LateUpdate() override { calls.push_back("late"); }
 };
 
+// In its OnDestroy it starts a step sequence on another behaviour.
+class StartsOnDestroy : public Behaviour {
+ public:
+  Behaviour* target = nullptr;
+  void OnDestroy() override { target->StartCoroutine(Wait()); }
+  static Coroutine Wait() { co_await NextFrame(); }
+};
+
 class FrameTest : public testing_support::EngineFixture {
  protected:
   void SetUp() override {
@@ -127,6 +135,17 @@ TEST_F(FrameDeathTest, ProgrammerErrorsStopTheProgramWithWhatWentWrong) {
         Step();
       },
       "destroyed at once during a pass of the frame");
+  EXPECT_DEATH(
+      {
+        // Children are torn down first: the child's behaviour is gone when the parent's goes.
+        GameObject* parent = GameObject::Create("parent");
+        Updater* child = Make("child");
+        child->transform().SetParent(&parent->transform());
+        parent->AddComponent<StartsOnDestroy>()->target = child;
+        Object::Destroy(parent);
+        Step();
+      },
+      "a coroutine was started on a destroyed behaviour");
 }
 
 }  // namespace

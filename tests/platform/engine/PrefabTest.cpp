@@ -9,6 +9,7 @@
 #include "platform/engine/Prefab.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/SceneManager.h"
+#include "support/ScratchAssets.h"
 #include "support/EngineFixture.h"
 
 using namespace platform;
@@ -34,26 +35,11 @@ PEGDROP_REGISTER_COMPONENT(Spinner);
 
 class PrefabTest : public testing_support::EngineFixture {
  protected:
-  void SetUp() override {
-    EngineFixture::SetUp();
-    assets = testing_support::MakeTempFolder("pegdrop-assets");
-    auto paths = Resources::SearchPaths();
-    paths.insert(paths.begin(), assets);
-    Resources::SetSearchPaths(paths);
-  }
-  void TearDown() override {
-    EngineFixture::TearDown();
-    std::filesystem::remove_all(assets);
-  }
-  void Write(const std::string& path, const std::string& text) {
-    std::filesystem::create_directories((assets / path).parent_path());
-    std::ofstream(assets / (path + ".json")) << text;
-  }
-  std::filesystem::path assets;
+  testing_support::ScratchAssets assets;
 };
 
 TEST_F(PrefabTest, BuildsTreeSetsFieldsAndResolvesReferences) {
-  Write("Prefab/Wheel", R"({
+  assets.Write("Prefab/Wheel", R"({
     "name": "Wheel", "layer": "UI",
     "components": [{"type": "Spinner", "speed": 2.5, "label": "main", "steps": [1, 2], "target": "arrow/tip",
                     "partner": "arrow"}],
@@ -78,9 +64,9 @@ TEST_F(PrefabTest, BuildsTreeSetsFieldsAndResolvesReferences) {
 }
 
 TEST_F(PrefabTest, NestedTemplatesKeepTheirOwnReferences) {
-  Write("Prefab/Part", R"({"name": "part", "components": [{"type": "Spinner", "target": "inner"}],
+  assets.Write("Prefab/Part", R"({"name": "part", "components": [{"type": "Spinner", "target": "inner"}],
                            "children": [{"name": "inner"}]})");
-  Write("Prefab/Whole", R"({"name": "whole", "children": [{"prefab": "Prefab/Part", "name": "renamed"}]})");
+  assets.Write("Prefab/Whole", R"({"name": "whole", "children": [{"prefab": "Prefab/Part", "name": "renamed"}]})");
   GameObject* go = Prefab::Instantiate("Prefab/Whole");
   ASSERT_NE(go, nullptr);
   Transform* part = go->transform().Find("renamed");
@@ -104,7 +90,7 @@ TEST_F(PrefabTest, ReportsEveryProblemWithFileAndNode) {
       {R"({"colour": 1})", "unknown key \"colour\""},
   };
   for (auto& c : cases) {
-    Write("Prefab/Bad", c.json);
+    assets.Write("Prefab/Bad", c.json);
     Prefab::ClearCache();
     auto errors = Prefab::Check("Prefab/Bad");
     ASSERT_FALSE(errors.empty()) << c.json;
@@ -133,7 +119,7 @@ TEST_F(PrefabTest, WrongTypesAndNumbersBeyondTheirFieldsFailTheTemplateNamingFil
       {R"({"transform": {"localPosition": [1, 1e39, 0]}})", "Prefab/Bad: .transform: field \"localPosition\""},
   };
   for (auto& c : cases) {
-    Write("Prefab/Bad", c.json);
+    assets.Write("Prefab/Bad", c.json);
     Prefab::ClearCache();
     testing_support::LogCapture log;
     EXPECT_EQ(Prefab::Instantiate("Prefab/Bad"), nullptr) << c.json;
@@ -145,7 +131,7 @@ TEST_F(PrefabTest, TemplateFieldsGetTheChecksAndMessagesOfThePlainFieldReader) {
   const char* members[] = {R"("speed": "fast")", R"("speed": 1e39)", R"("steps": [1, 2147483648])",
                            R"("steps": [1.5])",  R"("label": 3)",    R"("sped": 1)"};
   for (const char* member : members) {
-    Write("Prefab/Bad", std::string(R"({"components": [{"type": "Spinner", )") + member + "}]}");
+    assets.Write("Prefab/Bad", std::string(R"({"components": [{"type": "Spinner", )") + member + "}]}");
     Prefab::ClearCache();
     auto fromTemplate = Prefab::Check("Prefab/Bad");
     Spinner plain;
@@ -168,7 +154,7 @@ TEST_F(PrefabTest, UnreadableNumbersAndDeepNestingAreRefusedWithTheFileName) {
       {deepChildren, "objects nest deeper than"},
   };
   for (auto& c : cases) {
-    Write("Prefab/Bad", c.json);
+    assets.Write("Prefab/Bad", c.json);
     Prefab::ClearCache();
     testing_support::LogCapture log;
     EXPECT_EQ(Prefab::Instantiate("Prefab/Bad"), nullptr) << c.json.substr(0, 60);
@@ -177,7 +163,7 @@ TEST_F(PrefabTest, UnreadableNumbersAndDeepNestingAreRefusedWithTheFileName) {
 }
 
 TEST_F(PrefabTest, MalformedJsonNamesTheFile) {
-  Write("Prefab/Broken", "{\"name\": ");
+  assets.Write("Prefab/Broken", "{\"name\": ");
   testing_support::LogCapture log;
   EXPECT_EQ(Prefab::Instantiate("Prefab/Broken"), nullptr);
   ASSERT_FALSE(log.lines().empty());
@@ -186,7 +172,7 @@ TEST_F(PrefabTest, MalformedJsonNamesTheFile) {
 }
 
 TEST_F(PrefabTest, BackgroundSceneLoadHoldsAtNinetyPercentUntilAllowed) {
-  Write("Scenes/Next", R"({"objects": [{"name": "a"}, {"name": "b"}, {"name": "c"}]})");
+  assets.Write("Scenes/Next", R"({"objects": [{"name": "a"}, {"name": "b"}, {"name": "c"}]})");
   GameObject* keep = GameObject::Create("keep");
   SceneManager::Instance().DontDestroyOnLoad(*keep);
   Ref<GameObject> old(GameObject::Create("old"));

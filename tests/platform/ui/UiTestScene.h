@@ -10,6 +10,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/RectTransform.h"
 #include "platform/engine/Resources.h"
+#include "support/ScratchAssets.h"
 #include "platform/input/Input.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/TextureCache.h"
@@ -31,18 +32,12 @@ class UiTestScene : public testing_support::EngineFixture {
     EventSystem::current().Reset();
     TextureCache::Clear();
     Sprite::ClearCache();
-    assets = testing_support::MakeTempFolder("pegdrop-ui-assets");
-    auto paths = Resources::SearchPaths();
-    paths.insert(paths.begin(), assets);
-    Resources::SetSearchPaths(paths);
   }
   void TearDown() override {
     EngineFixture::TearDown();
     EventSystem::current().Reset();
     TextureCache::Clear();
     Sprite::ClearCache();
-    std::error_code ec;
-    std::filesystem::remove_all(assets, ec);
   }
 
   static void SetScreen(int width, int height) {
@@ -92,7 +87,7 @@ class UiTestScene : public testing_support::EngineFixture {
     EventSystem::current().Process();
   }
 
-  std::filesystem::path assets;
+  testing_support::ScratchAssets assets;
 };
 
 }  // namespace ui_test
