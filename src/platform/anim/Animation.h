@@ -1,7 +1,7 @@
 #pragma once
 // The legacy clip player: named clips on one object, each with a state (time, speed, wrap mode).
-// Play starts a clip (stopping the others); it advances on game time in the animate phase, or the
-// caller drives it by setting a state's normalised time and calling Sample.
+// Play starts a clip (stopping the others); it advances on game time in the frame's animation
+// stage, or the caller drives it by setting a state's normalised time and calling Sample.
 #include <memory>
 #include <string>
 #include <vector>

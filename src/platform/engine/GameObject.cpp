@@ -146,6 +146,7 @@ void GameObject::DestroyNow() {
 }
 
 void GameObject::FlushDestroyed() {
+  Check(!BehaviourList::AnyPassRunning(), "destroyed objects were freed during a pass of the frame");
   // Destroys requested while tearing down are handled in the same flush.
   while (!pendingComponents.empty() || !pendingObjects.empty()) {
     auto components = std::move(pendingComponents);

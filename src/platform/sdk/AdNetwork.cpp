@@ -1,17 +1,12 @@
 #include "platform/sdk/AdNetwork.h"
 
 #include "platform/sdk/TestAdNetwork.h"
+#include "platform/engine/BackendSlot.h"
 
 namespace platform {
-namespace {
-AdNetwork* installed = nullptr;
-}
 
-AdNetwork& AdNetwork::Instance() {
-  static TestAdNetwork desktop;
-  return installed ? *installed : desktop;
-}
+AdNetwork& AdNetwork::Instance() { return BackendSlot<AdNetwork, TestAdNetwork>::Get(); }
 
-void AdNetwork::SetBackend(AdNetwork* backend) { installed = backend; }
+void AdNetwork::SetBackend(AdNetwork* backend) { BackendSlot<AdNetwork, TestAdNetwork>::Set(backend); }
 
 }  // namespace platform

@@ -1,20 +1,15 @@
 #include "platform/sdk/Analytics.h"
 
 #include "platform/engine/Application.h"
+#include "platform/engine/BackendSlot.h"
 #include "platform/engine/Clock.h"
 #include "platform/engine/Files.h"
 
 namespace platform {
-namespace {
-Analytics* installed = nullptr;
-}
 
-Analytics& Analytics::Instance() {
-  static DesktopAnalytics desktop;
-  return installed ? *installed : desktop;
-}
+Analytics& Analytics::Instance() { return BackendSlot<Analytics, DesktopAnalytics>::Get(); }
 
-void Analytics::SetBackend(Analytics* backend) { installed = backend; }
+void Analytics::SetBackend(Analytics* backend) { BackendSlot<Analytics, DesktopAnalytics>::Set(backend); }
 
 void DesktopAnalytics::LogEvent(const std::string& eventName, const nlohmann::json* params) {
   nlohmann::json line = {{"time", Wall().UnixSeconds()}, {"event", eventName}};

@@ -1,19 +1,14 @@
 #include "platform/sdk/Attribution.h"
 
+#include "platform/engine/BackendSlot.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Settings.h"
 
 namespace platform {
-namespace {
-Attribution* installed = nullptr;
-}  // namespace
 
-Attribution& Attribution::Instance() {
-  static DesktopAttribution desktop;
-  return installed ? *installed : desktop;
-}
+Attribution& Attribution::Instance() { return BackendSlot<Attribution, DesktopAttribution>::Get(); }
 
-void Attribution::SetBackend(Attribution* backend) { installed = backend; }
+void Attribution::SetBackend(Attribution* backend) { BackendSlot<Attribution, DesktopAttribution>::Set(backend); }
 
 void DesktopAttribution::Reset() {
   request_.reset();

@@ -1,15 +1,11 @@
 #include "platform/sdk/GameService.h"
 
+#include "platform/engine/BackendSlot.h"
+
 namespace platform {
-namespace {
-GameService* installed = nullptr;
-}
 
-GameService& GameService::Instance() {
-  static DesktopGameService desktop;
-  return installed ? *installed : desktop;
-}
+GameService& GameService::Instance() { return BackendSlot<GameService, DesktopGameService>::Get(); }
 
-void GameService::SetBackend(GameService* backend) { installed = backend; }
+void GameService::SetBackend(GameService* backend) { BackendSlot<GameService, DesktopGameService>::Set(backend); }
 
 }  // namespace platform

@@ -1,6 +1,7 @@
 #include "platform/sdk/RemoteSettings.h"
 
 #include "platform/engine/Application.h"
+#include "platform/engine/BackendSlot.h"
 #include "platform/engine/Files.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Settings.h"
@@ -8,17 +9,14 @@
 
 namespace platform {
 namespace {
-RemoteSettings* installed = nullptr;
-
 std::filesystem::path CachePath() { return Application::persistentDataPath / DesktopRemoteSettings::kCacheFile; }
 }  // namespace
 
-RemoteSettings& RemoteSettings::Instance() {
-  static DesktopRemoteSettings desktop;
-  return installed ? *installed : desktop;
-}
+RemoteSettings& RemoteSettings::Instance() { return BackendSlot<RemoteSettings, DesktopRemoteSettings>::Get(); }
 
-void RemoteSettings::SetBackend(RemoteSettings* backend) { installed = backend; }
+void RemoteSettings::SetBackend(RemoteSettings* backend) {
+  BackendSlot<RemoteSettings, DesktopRemoteSettings>::Set(backend);
+}
 
 DesktopRemoteSettings::DesktopRemoteSettings() {
   // The client first, so that it outlives a request still held here at exit.
