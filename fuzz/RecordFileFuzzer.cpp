@@ -7,15 +7,15 @@ namespace {
 
 template <class R>
 void ReadRecord(const std::string& text) {
-  typename R::Stored stored;
+  R record;
   try {
-    stored = JsonUtil::FromJson<typename R::Stored>(text);
+    record = JsonUtil::FromJson<R>(text);
   } catch (const std::exception&) {
     return;
   }
-  std::string written = JsonUtil::ToJson(stored);
+  std::string written = JsonUtil::ToJson(record);
   try {
-    JsonUtil::FromJson<typename R::Stored>(written);
+    JsonUtil::FromJson<R>(written);
   } catch (const std::exception& e) {
     fuzz_support::Broken(std::string(R::kClassName) + " wrote " + written + ", which does not read back: " + e.what());
   }

@@ -20,7 +20,7 @@ class ClaimTimerData : public StoredRecord<ClaimTimerData> {
   ClaimTimerData() = default;
   explicit ClaimTimerData(TableRow& row) { Columns(row); }
 
-  // The package columns in order.
+  // The package columns in order, each once; the stored ones are also the record file members.
   template <class Row>
   void Columns(Row& row) {
     row.Column("id", id);
@@ -28,9 +28,9 @@ class ClaimTimerData : public StoredRecord<ClaimTimerData> {
     row.Column("startAvailable", startAvailable);
     row.Column("fixTimer", fixTimer);
     row.Column("refreshTime", refreshTime);
-    row.Column("lastTimestamp", stored.lastTimestamp);
-    row.Column("continuePeriods", stored.continuePeriods);
-    row.Column("triggerTimes", stored.triggerTimes);
+    row.Stored("lastTimestamp", stored.lastTimestamp);
+    row.Stored("continuePeriods", stored.continuePeriods);
+    row.Stored("triggerTimes", stored.triggerTimes);
   }
 
   int LastTimestamp() const { return stored.lastTimestamp; }
@@ -40,19 +40,12 @@ class ClaimTimerData : public StoredRecord<ClaimTimerData> {
   int TriggerTimes() const { return stored.triggerTimes; }
   void SetTriggerTimes(int value) { Assign("triggerTimes", stored.triggerTimes, value); }
 
+ private:
+  friend StoredRecord<ClaimTimerData>;
   struct Stored {
     int lastTimestamp = 0;
     int continuePeriods = 0;
     int triggerTimes = 0;
-
-    void Fields(platform::FieldVisitor& v) {
-      v.Field("lastTimestamp", lastTimestamp);
-      v.Field("continuePeriods", continuePeriods);
-      v.Field("triggerTimes", triggerTimes);
-    }
   };
-
- private:
-  friend StoredRecord<ClaimTimerData>;
   Stored stored;
 };

@@ -15,12 +15,12 @@ class FruitData : public StoredRecord<FruitData> {
   FruitData() = default;
   explicit FruitData(TableRow& row) { Columns(row); }
 
-  // The package columns in order.
+  // The package columns in order, each once; the stored ones are also the record file members.
   template <class Row>
   void Columns(Row& row) {
     row.Column("id", id);
-    row.Column("count", stored.count);
-    row.Column("isHave", stored.isHave);
+    row.Stored("count", stored.count);
+    row.Stored("isHave", stored.isHave);
   }
 
   int Count() const { return stored.count; }
@@ -28,17 +28,11 @@ class FruitData : public StoredRecord<FruitData> {
   int IsHave() const { return stored.isHave; }
   void SetIsHave(int value) { Assign("isHave", stored.isHave, value); }
 
+ private:
+  friend StoredRecord<FruitData>;
   struct Stored {
     int count = 0;
     int isHave = 0;
-
-    void Fields(platform::FieldVisitor& v) {
-      v.Field("count", count);
-      v.Field("isHave", isHave);
-    }
   };
-
- private:
-  friend StoredRecord<FruitData>;
   Stored stored;
 };

@@ -17,14 +17,14 @@ class GiftOnShopData : public StoredRecord<GiftOnShopData> {
   GiftOnShopData() = default;
   explicit GiftOnShopData(TableRow& row) { Columns(row); }
 
-  // The package columns in order.
+  // The package columns in order, each once; the stored ones are also the record file members.
   template <class Row>
   void Columns(Row& row) {
     row.Column("id", id);
-    row.Column("giftPuzzlesPercent", stored.giftPuzzlesPercent);
-    row.Column("notLuckyPuzzleNum", stored.notLuckyPuzzleNum);
-    row.Column("showOutWithLuckyPuzzle", stored.showOutWithLuckyPuzzle);
-    row.Column("puzzleWeight", stored.puzzleWeight);
+    row.Stored("giftPuzzlesPercent", stored.giftPuzzlesPercent);
+    row.Stored("notLuckyPuzzleNum", stored.notLuckyPuzzleNum);
+    row.Stored("showOutWithLuckyPuzzle", stored.showOutWithLuckyPuzzle);
+    row.Stored("puzzleWeight", stored.puzzleWeight, -RecordLimits::kMaxWeight, RecordLimits::kMaxWeight);
   }
 
   float GiftPuzzlesPercent() const { return stored.giftPuzzlesPercent; }
@@ -36,21 +36,13 @@ class GiftOnShopData : public StoredRecord<GiftOnShopData> {
   const std::vector<int>& PuzzleWeight() const { return stored.puzzleWeight; }
   void SetPuzzleWeight(std::vector<int> value) { Assign("puzzleWeight", stored.puzzleWeight, std::move(value)); }
 
+ private:
+  friend StoredRecord<GiftOnShopData>;
   struct Stored {
     float giftPuzzlesPercent = 0;
     int notLuckyPuzzleNum = 0;
     float showOutWithLuckyPuzzle = 0;
     std::vector<int> puzzleWeight;
-
-    void Fields(platform::FieldVisitor& v) {
-      JsonUtil::FloatField(v, "giftPuzzlesPercent", giftPuzzlesPercent);
-      v.Field("notLuckyPuzzleNum", notLuckyPuzzleNum);
-      JsonUtil::FloatField(v, "showOutWithLuckyPuzzle", showOutWithLuckyPuzzle);
-      JsonUtil::IntListField(v, "puzzleWeight", puzzleWeight, -RecordLimits::kMaxWeight, RecordLimits::kMaxWeight);
-    }
   };
-
- private:
-  friend StoredRecord<GiftOnShopData>;
   Stored stored;
 };

@@ -24,28 +24,28 @@ class GlobalConfigData : public StoredRecord<GlobalConfigData> {
     ExpandSettings();
   }
 
-  // The package columns in order.
+  // The package columns in order, each once; the stored ones are also the record file members.
   template <class Row>
   void Columns(Row& row) {
     row.Column("id", id);
     row.Column("authUrl", authUrl);
     row.Column("dataUrl", dataUrl);
     row.Column("serverTableUrl", serverTableUrl);
-    row.Column("cashOutCoinCount", stored.cashOutCoinCount);
-    row.Column("cashOutDollarCount", stored.cashOutDollarCount);
-    row.Column("cashOutAmazonCount", stored.cashOutAmazonCount);
-    row.Column("welcomeBonus", stored.welcomeBonus);
-    row.Column("dragBallCountMax", stored.dragBallCountMax);
-    row.Column("clearFuncitonTime", stored.clearFuncitonTime);
-    row.Column("getBallTimeInterval", stored.getBallTimeInterval);
-    row.Column("amazonCardChance", stored.amazonCardChance);
-    row.Column("coinRangeForShow", stored.coinRangeForShow);
-    row.Column("coinRangeNoAds", stored.coinRangeNoAds);
-    row.Column("coinRangeAds", stored.coinRangeAds);
-    row.Column("offLineBallTime", stored.offLineBallTime);
-    row.Column("offLineBallMax", stored.offLineBallMax);
-    row.Column("propCleanTime", stored.propCleanTime);
-    row.Column("propLightTime", stored.propLightTime);
+    row.Stored("cashOutCoinCount", stored.cashOutCoinCount);
+    row.Stored("cashOutDollarCount", stored.cashOutDollarCount);
+    row.Stored("cashOutAmazonCount", stored.cashOutAmazonCount);
+    row.Stored("welcomeBonus", stored.welcomeBonus);
+    row.Stored("dragBallCountMax", stored.dragBallCountMax);
+    row.Stored("clearFuncitonTime", stored.clearFuncitonTime);
+    row.Stored("getBallTimeInterval", stored.getBallTimeInterval);
+    row.Stored("amazonCardChance", stored.amazonCardChance);
+    row.Stored("coinRangeForShow", stored.coinRangeForShow);
+    row.Stored("coinRangeNoAds", stored.coinRangeNoAds);
+    row.Stored("coinRangeAds", stored.coinRangeAds);
+    row.Stored("offLineBallTime", stored.offLineBallTime);
+    row.Stored("offLineBallMax", stored.offLineBallMax);
+    row.Stored("propCleanTime", stored.propCleanTime);
+    row.Stored("propLightTime", stored.propLightTime);
   }
 
   int CashOutCoinCount() const { return stored.cashOutCoinCount; }
@@ -79,6 +79,9 @@ class GlobalConfigData : public StoredRecord<GlobalConfigData> {
   int PropLightTime() const { return stored.propLightTime; }
   void SetPropLightTime(int value) { Assign("propLightTime", stored.propLightTime, value); }
 
+ private:
+  friend StoredRecord<GlobalConfigData>;
+  void ExpandSettings();
   struct Stored {
     int cashOutCoinCount = 0;
     int cashOutDollarCount = 0;
@@ -95,28 +98,6 @@ class GlobalConfigData : public StoredRecord<GlobalConfigData> {
     int offLineBallMax = 0;
     int propCleanTime = 0;
     int propLightTime = 0;
-
-    void Fields(platform::FieldVisitor& v) {
-      v.Field("cashOutCoinCount", cashOutCoinCount);
-      v.Field("cashOutDollarCount", cashOutDollarCount);
-      v.Field("cashOutAmazonCount", cashOutAmazonCount);
-      v.Field("welcomeBonus", welcomeBonus);
-      v.Field("dragBallCountMax", dragBallCountMax);
-      JsonUtil::FloatField(v, "clearFuncitonTime", clearFuncitonTime);
-      v.Field("getBallTimeInterval", getBallTimeInterval);
-      JsonUtil::FloatField(v, "amazonCardChance", amazonCardChance);
-      v.Field("coinRangeForShow", coinRangeForShow);
-      v.Field("coinRangeNoAds", coinRangeNoAds);
-      v.Field("coinRangeAds", coinRangeAds);
-      v.Field("offLineBallTime", offLineBallTime);
-      v.Field("offLineBallMax", offLineBallMax);
-      v.Field("propCleanTime", propCleanTime);
-      v.Field("propLightTime", propLightTime);
-    }
   };
-
- private:
-  friend StoredRecord<GlobalConfigData>;
-  void ExpandSettings();
   Stored stored;
 };

@@ -23,12 +23,12 @@ class LotteryData : public StoredRecord<LotteryData> {
   LotteryData() = default;
   explicit LotteryData(TableRow& row) { Columns(row); }
 
-  // The package columns in order.
+  // The package columns in order, each once; the stored ones are also the record file members.
   template <class Row>
   void Columns(Row& row) {
     row.Column("id", id);
     row.Column("name", name);
-    row.Column("count", stored.count);
+    row.Stored("count", stored.count);
     row.Column("maxGet", maxGet);
     row.Column("duiHuanShuLiang", duiHuanShuLiang);
     row.Column("type", type);
@@ -40,15 +40,10 @@ class LotteryData : public StoredRecord<LotteryData> {
   int Count() const { return stored.count; }
   void SetCount(int value) { Assign("count", stored.count, value); }
 
-  struct Stored {
-    int count = 0;
-
-    void Fields(platform::FieldVisitor& v) {
-      v.Field("count", count);
-    }
-  };
-
  private:
   friend StoredRecord<LotteryData>;
+  struct Stored {
+    int count = 0;
+  };
   Stored stored;
 };

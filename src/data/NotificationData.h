@@ -15,14 +15,14 @@ class NotificationData : public StoredRecord<NotificationData> {
   NotificationData() = default;
   explicit NotificationData(TableRow& row) { Columns(row); }
 
-  // The package columns in order.
+  // The package columns in order, each once; the stored ones are also the record file members.
   template <class Row>
   void Columns(Row& row) {
     row.Column("id", id);
-    row.Column("timeDelay", stored.timeDelay);
-    row.Column("title", stored.title);
-    row.Column("content", stored.content);
-    row.Column("customData", stored.customData);
+    row.Stored("timeDelay", stored.timeDelay);
+    row.Stored("title", stored.title);
+    row.Stored("content", stored.content);
+    row.Stored("customData", stored.customData);
   }
 
   int TimeDelay() const { return stored.timeDelay; }
@@ -34,21 +34,13 @@ class NotificationData : public StoredRecord<NotificationData> {
   const std::string& CustomData() const { return stored.customData; }
   void SetCustomData(std::string value) { Assign("customData", stored.customData, std::move(value)); }
 
+ private:
+  friend StoredRecord<NotificationData>;
   struct Stored {
     int timeDelay = 0;
     std::string title;
     std::string content;
     std::string customData;
-
-    void Fields(platform::FieldVisitor& v) {
-      v.Field("timeDelay", timeDelay);
-      v.Field("title", title);
-      v.Field("content", content);
-      v.Field("customData", customData);
-    }
   };
-
- private:
-  friend StoredRecord<NotificationData>;
   Stored stored;
 };

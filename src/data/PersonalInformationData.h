@@ -16,26 +16,21 @@ class PersonalInformationData : public StoredRecord<PersonalInformationData> {
   PersonalInformationData() = default;
   explicit PersonalInformationData(TableRow& row) { Columns(row); }
 
-  // The package columns in order.
+  // The package columns in order, each once; the stored ones are also the record file members.
   template <class Row>
   void Columns(Row& row) {
     row.Column("id", id);
     row.Column("name", name);
-    row.Column("text", stored.text);
+    row.Stored("text", stored.text);
   }
 
   const std::string& Text() const { return stored.text; }
   void SetText(std::string value) { Assign("text", stored.text, std::move(value)); }
 
-  struct Stored {
-    std::string text;
-
-    void Fields(platform::FieldVisitor& v) {
-      v.Field("text", text);
-    }
-  };
-
  private:
   friend StoredRecord<PersonalInformationData>;
+  struct Stored {
+    std::string text;
+  };
   Stored stored;
 };

@@ -18,20 +18,20 @@ class Profile : public StoredRecord<Profile> {
   Profile() = default;
   explicit Profile(TableRow& row) { Columns(row); }
 
-  // The package columns in order.
+  // The package columns in order, each once; the stored ones are also the record file members.
   template <class Row>
   void Columns(Row& row) {
     row.Column("id", id);
-    row.Column("userId", stored.userId);
-    row.Column("facebookId", stored.facebookId);
-    row.Column("facebookName", stored.facebookName);
-    row.Column("avatar", stored.avatar);
-    row.Column("version", stored.version);
-    row.Column("coin", stored.coin);
-    row.Column("dollar", stored.dollar);
-    row.Column("adsCount", stored.adsCount);
-    row.Column("dragBallCount", stored.dragBallCount);
-    row.Column("amazonCard", stored.amazonCard);
+    row.Stored("userId", stored.userId);
+    row.Stored("facebookId", stored.facebookId);
+    row.Stored("facebookName", stored.facebookName);
+    row.Stored("avatar", stored.avatar);
+    row.Stored("version", stored.version);
+    row.Stored("coin", stored.coin);
+    row.Stored("dollar", stored.dollar, -RecordLimits::kMaxDollars, RecordLimits::kMaxDollars);
+    row.Stored("adsCount", stored.adsCount);
+    row.Stored("dragBallCount", stored.dragBallCount);
+    row.Stored("amazonCard", stored.amazonCard);
   }
 
   const std::string& UserId() const { return stored.userId; }
@@ -55,6 +55,12 @@ class Profile : public StoredRecord<Profile> {
   int AmazonCard() const { return stored.amazonCard; }
   void SetAmazonCard(int value) { Assign("amazonCard", stored.amazonCard, value); }
 
+ private:
+  friend StoredRecord<Profile>;
+  // The record file carries the count of its own saves; past the int range it wraps round.
+  void OnSave() { stored.version = static_cast<int>(static_cast<uint32_t>(stored.version) + 1u); }
+  void Changed(const char* name, const nlohmann::json& old);
+
   struct Stored {
     std::string userId;
     std::string facebookId;
@@ -66,26 +72,6 @@ class Profile : public StoredRecord<Profile> {
     int adsCount = 0;
     int dragBallCount = 0;
     int amazonCard = 0;
-
-    void Fields(platform::FieldVisitor& v) {
-      v.Field("userId", userId);
-      v.Field("facebookId", facebookId);
-      v.Field("facebookName", facebookName);
-      v.Field("avatar", avatar);
-      v.Field("version", version);
-      v.Field("coin", coin);
-      JsonUtil::FloatField(v, "dollar", dollar, -RecordLimits::kMaxDollars, RecordLimits::kMaxDollars);
-      v.Field("adsCount", adsCount);
-      v.Field("dragBallCount", dragBallCount);
-      v.Field("amazonCard", amazonCard);
-    }
   };
-
- private:
-  friend StoredRecord<Profile>;
-  // The record file carries the count of its own saves; past the int range it wraps round.
-  void OnSave() { stored.version = static_cast<int>(static_cast<uint32_t>(stored.version) + 1u); }
-  void Changed(const char* name, const nlohmann::json& old);
-
   Stored stored;
 };

@@ -17,13 +17,13 @@ class ReleaseData : public StoredRecord<ReleaseData> {
   ReleaseData() = default;
   explicit ReleaseData(TableRow& row) { Columns(row); }
 
-  // The package columns in order.
+  // The package columns in order, each once; the stored ones are also the record file members.
   template <class Row>
   void Columns(Row& row) {
     row.Column("id", id);
-    row.Column("dollarMax", stored.dollarMax);
-    row.Column("coinMax", stored.coinMax);
-    row.Column("chance7", stored.chance7);
+    row.Stored("dollarMax", stored.dollarMax, -RecordLimits::kMaxDollars, RecordLimits::kMaxDollars);
+    row.Stored("coinMax", stored.coinMax);
+    row.Stored("chance7", stored.chance7, -RecordLimits::kMaxWeight, RecordLimits::kMaxWeight);
   }
 
   float DollarMax() const { return stored.dollarMax; }
@@ -33,19 +33,12 @@ class ReleaseData : public StoredRecord<ReleaseData> {
   int Chance7() const { return stored.chance7; }
   void SetChance7(int value) { Assign("chance7", stored.chance7, value); }
 
+ private:
+  friend StoredRecord<ReleaseData>;
   struct Stored {
     float dollarMax = 0;
     int coinMax = 0;
     int chance7 = 0;
-
-    void Fields(platform::FieldVisitor& v) {
-      JsonUtil::FloatField(v, "dollarMax", dollarMax, -RecordLimits::kMaxDollars, RecordLimits::kMaxDollars);
-      v.Field("coinMax", coinMax);
-      JsonUtil::IntField(v, "chance7", chance7, -RecordLimits::kMaxWeight, RecordLimits::kMaxWeight);
-    }
   };
-
- private:
-  friend StoredRecord<ReleaseData>;
   Stored stored;
 };

@@ -20,16 +20,16 @@ class SlotData : public StoredRecord<SlotData> {
   SlotData() = default;
   explicit SlotData(TableRow& row) { Columns(row); }
 
-  // The package columns in order.
+  // The package columns in order, each once; the stored ones are also the record file members.
   template <class Row>
   void Columns(Row& row) {
     row.Column("id", id);
     row.Column("name", name);
     row.Column("multiple", multiple);
-    row.Column("startChanceCoin", stored.startChanceCoin);
-    row.Column("endChanceCoin", stored.endChanceCoin);
-    row.Column("startChanceDollar", stored.startChanceDollar);
-    row.Column("endChanceDollar", stored.endChanceDollar);
+    row.Stored("startChanceCoin", stored.startChanceCoin, -RecordLimits::kMaxWeight, RecordLimits::kMaxWeight);
+    row.Stored("endChanceCoin", stored.endChanceCoin, -RecordLimits::kMaxWeight, RecordLimits::kMaxWeight);
+    row.Stored("startChanceDollar", stored.startChanceDollar, -RecordLimits::kMaxWeight, RecordLimits::kMaxWeight);
+    row.Stored("endChanceDollar", stored.endChanceDollar, -RecordLimits::kMaxWeight, RecordLimits::kMaxWeight);
     row.Column("chance", chance);
   }
 
@@ -42,21 +42,13 @@ class SlotData : public StoredRecord<SlotData> {
   int EndChanceDollar() const { return stored.endChanceDollar; }
   void SetEndChanceDollar(int value) { Assign("endChanceDollar", stored.endChanceDollar, value); }
 
+ private:
+  friend StoredRecord<SlotData>;
   struct Stored {
     int startChanceCoin = 0;
     int endChanceCoin = 0;
     int startChanceDollar = 0;
     int endChanceDollar = 0;
-
-    void Fields(platform::FieldVisitor& v) {
-      JsonUtil::IntField(v, "startChanceCoin", startChanceCoin, -RecordLimits::kMaxWeight, RecordLimits::kMaxWeight);
-      JsonUtil::IntField(v, "endChanceCoin", endChanceCoin, -RecordLimits::kMaxWeight, RecordLimits::kMaxWeight);
-      JsonUtil::IntField(v, "startChanceDollar", startChanceDollar, -RecordLimits::kMaxWeight, RecordLimits::kMaxWeight);
-      JsonUtil::IntField(v, "endChanceDollar", endChanceDollar, -RecordLimits::kMaxWeight, RecordLimits::kMaxWeight);
-    }
   };
-
- private:
-  friend StoredRecord<SlotData>;
   Stored stored;
 };

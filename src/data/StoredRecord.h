@@ -4,10 +4,15 @@
 //
 // A record class R derives from StoredRecord<R> and declares
 //   static constexpr const char* kClassName;    the record file prefix
-//   struct Stored { ...; void Fields(platform::FieldVisitor&); } stored;    the stored fields
+//   template <class Row> void Columns(Row&);     its one field list: the package columns in order,
+//                                                row.Column(name, field) for a constant one and
+//                                                row.Stored(name, stored.field[, min, max]) for a
+//                                                stored one (its bounds, when it has any)
+//   struct Stored { ... } stored;                 the stored fields together, in column order
 // and may declare OnSave() (runs before each write) and Changed(name, oldValue) (runs after the
 // save of a property assignment).
 #include <filesystem>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <utility>
@@ -17,6 +22,31 @@
 #include "platform/engine/Application.h"
 #include "platform/engine/Files.h"
 #include "platform/engine/Log.h"
+
+// Visits the stored columns of a record as fields, leaving out the constant ones. A float is
+// always written in its shortest form; bounds, where given, are checked on reading.
+class StoredFields {
+ public:
+  explicit StoredFields(platform::FieldVisitor& v) : v_(v) {}
+
+  template <class T>
+  void Column(const char*, T&) {}
+  template <class T>
+  void Stored(const char* name, T& value) {
+    v_.Field(name, value);
+  }
+  void Stored(const char* name, float& value, float min = -std::numeric_limits<float>::max(),
+              float max = std::numeric_limits<float>::max()) {
+    JsonUtil::FloatField(v_, name, value, min, max);
+  }
+  void Stored(const char* name, int& value, int min, int max) { JsonUtil::IntField(v_, name, value, min, max); }
+  void Stored(const char* name, std::vector<int>& value, int min, int max) {
+    JsonUtil::IntListField(v_, name, value, min, max);
+  }
+
+ private:
+  platform::FieldVisitor& v_;
+};
 
 namespace record_json {
 // Assigns one list JSON element to a record's stored fields in declaration order, keys matched
@@ -40,7 +70,7 @@ class StoredRecord {
   void Save() {
     if (jsonFilePath.empty()) return;  // a row parsed without a data folder (the table tool)
     self().OnSave();
-    platform::Files::QueueWrite(jsonFilePath, JsonUtil::ToJson(self().stored));
+    platform::Files::QueueWrite(jsonFilePath, JsonUtil::ToJson(self()));
   }
 
   // Loads the stored fields from the record file; members it lacks get their defaults. On failure
@@ -49,30 +79,36 @@ class StoredRecord {
     auto text = platform::Files::ReadText(jsonFilePath);
     if (!text) return "cannot be read";
     try {
-      self().stored = JsonUtil::FromJson<typename R::Stored>(*text);
+      self().stored = JsonUtil::FromJson<R>(*text).stored;
     } catch (const std::exception& e) {
       return e.what();
     }
     return {};
   }
 
+  // The stored fields, as the record file and the list JSON hold them.
+  void Fields(platform::FieldVisitor& v) {
+    StoredFields columns(v);
+    self().Columns(columns);
+  }
+
   const std::filesystem::path& JsonFilePath() const { return jsonFilePath; }
   // The stored fields under their field names, as the record file holds them.
-  nlohmann::ordered_json StoredJson() { return platform::WriteJsonFields(self().stored); }
+  nlohmann::ordered_json StoredJson() { return platform::WriteJsonFields(*this); }
 
   // The list JSON object of this row, and its application through the property setters: the
   // whole element is checked first, so an element with one bad value changes nothing.
-  nlohmann::ordered_json ToListJson() { return record_json::PropertyObject(platform::WriteJsonFields(self().stored)); }
+  nlohmann::ordered_json ToListJson() { return record_json::PropertyObject(StoredJson()); }
   void ApplyListJson(const nlohmann::json& element) {
     record_json::ApplyElement(
-        element, [this](platform::FieldVisitor& v) { self().stored.Fields(v); },
+        element, [this](platform::FieldVisitor& v) { Fields(v); },
         [this](const char* name, const nlohmann::json& old) { AfterAssign(name, old); });
   }
 
   // The stored fields whose current values their own reading would refuse (a package cell beyond
   // a bound), as field name and why.
   std::vector<std::pair<std::string, std::string>> StoredProblems() {
-    return record_json::FieldProblems([this](platform::FieldVisitor& v) { self().stored.Fields(v); });
+    return record_json::FieldProblems([this](platform::FieldVisitor& v) { Fields(v); });
   }
 
   // Binds the row to its record file: reads it, or writes the package values when there is none

@@ -74,29 +74,20 @@ void TableRow::Column(const char* name, std::string& value) {
   if (const std::string* cell = Next(name, "text")) value = *cell;
 }
 
-void TableRow::Column(const char* name, int& value) {
-  const std::string* cell = Next(name, "integer");
+template <class T, class Parse>
+void TableRow::Read(const char* name, T& value, const char* expected, Parse parse, const char* detail) {
+  const std::string* cell = Next(name, expected);
   if (!cell) return;
-  if (auto parsed = ParseInt(*cell))
-    value = *parsed;
-  else
-    Problem(name, "integer", *cell, "");
-}
-
-void TableRow::Column(const char* name, float& value) {
-  const std::string* cell = Next(name, "decimal");
-  if (!cell) return;
-  if (auto parsed = ParseFloat(*cell))
-    value = *parsed;
-  else
-    Problem(name, "decimal", *cell, "");
-}
-
-void TableRow::Column(const char* name, std::vector<int>& value) {
-  const std::string* cell = Next(name, "integer array");
-  if (!cell) return;
-  if (auto parsed = ParseIntArray(*cell))
+  if (auto parsed = parse(*cell))
     value = std::move(*parsed);
   else
-    Problem(name, "integer array", *cell, "a JSON array of integers or null");
+    Problem(name, expected, *cell, detail);
+}
+
+void TableRow::Column(const char* name, int& value) { Read(name, value, "integer", ParseInt, ""); }
+
+void TableRow::Column(const char* name, float& value) { Read(name, value, "decimal", ParseFloat, ""); }
+
+void TableRow::Column(const char* name, std::vector<int>& value) {
+  Read(name, value, "integer array", ParseIntArray, "a JSON array of integers or null");
 }

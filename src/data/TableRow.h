@@ -1,7 +1,8 @@
 #pragma once
 // One row of a table section, cut into its cells. A record reads its columns from it in order
-// through Columns(row); a cell that does not parse is recorded as a problem, so one pass finds
-// every malformed cell of a row and the record keeps a default in its place.
+// through Columns(row), constant and stored ones alike; a cell that does not parse is recorded as
+// a problem, so one pass finds every malformed cell of a row and the record keeps a default in its
+// place.
 #include <optional>
 #include <string>
 #include <string_view>
@@ -29,6 +30,11 @@ class TableRow {
   void Column(const char* name, int& value);
   void Column(const char* name, float& value);
   void Column(const char* name, std::vector<int>& value);
+  // A stored column reads as any other; its bounds are the record's to check.
+  template <class T, class... Bounds>
+  void Stored(const char* name, T& value, Bounds...) {
+    Column(name, value);
+  }
 
   const std::vector<CellProblem>& problems() const { return problems_; }
   int row() const { return row_; }
@@ -44,6 +50,9 @@ class TableRow {
   // The next cell, or null when the row has run out (reported once).
   const std::string* Next(const char* name, const char* expected);
   void Problem(const char* name, const char* expected, const std::string& cell, std::string detail);
+  // Parses the next cell into value, or records why it does not parse.
+  template <class T, class Parse>
+  void Read(const char* name, T& value, const char* expected, Parse parse, const char* detail);
 
   std::vector<std::string> cells_;
   std::string table_;
@@ -59,6 +68,10 @@ class ColumnNames {
   template <class T>
   void Column(const char* name, T&) {
     names.emplace_back(name);
+  }
+  template <class T, class... Bounds>
+  void Stored(const char* name, T& value, Bounds...) {
+    Column(name, value);
   }
   std::vector<std::string> names;
 };

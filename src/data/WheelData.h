@@ -19,15 +19,15 @@ class WheelData : public StoredRecord<WheelData> {
   WheelData() = default;
   explicit WheelData(TableRow& row) { Columns(row); }
 
-  // The package columns in order.
+  // The package columns in order, each once; the stored ones are also the record file members.
   template <class Row>
   void Columns(Row& row) {
     row.Column("id", id);
     row.Column("name", name);
-    row.Column("type", stored.type);
-    row.Column("showChance", stored.showChance);
-    row.Column("chance", stored.chance);
-    row.Column("dollarGap", stored.dollarGap);
+    row.Stored("type", stored.type);
+    row.Stored("showChance", stored.showChance, -RecordLimits::kMaxWeight, RecordLimits::kMaxWeight);
+    row.Stored("chance", stored.chance, -RecordLimits::kMaxWeight, RecordLimits::kMaxWeight);
+    row.Stored("dollarGap", stored.dollarGap, -RecordLimits::kMaxDollars, RecordLimits::kMaxDollars);
     row.Column("detail", detail);
   }
 
@@ -40,21 +40,13 @@ class WheelData : public StoredRecord<WheelData> {
   float DollarGap() const { return stored.dollarGap; }
   void SetDollarGap(float value) { Assign("dollarGap", stored.dollarGap, value); }
 
+ private:
+  friend StoredRecord<WheelData>;
   struct Stored {
     int type = 0;
     float showChance = 0;
     int chance = 0;
     float dollarGap = 0;
-
-    void Fields(platform::FieldVisitor& v) {
-      v.Field("type", type);
-      JsonUtil::FloatField(v, "showChance", showChance, -RecordLimits::kMaxWeight, RecordLimits::kMaxWeight);
-      JsonUtil::IntField(v, "chance", chance, -RecordLimits::kMaxWeight, RecordLimits::kMaxWeight);
-      JsonUtil::FloatField(v, "dollarGap", dollarGap, -RecordLimits::kMaxDollars, RecordLimits::kMaxDollars);
-    }
   };
-
- private:
-  friend StoredRecord<WheelData>;
   Stored stored;
 };

@@ -2,6 +2,7 @@
 // read back, damaged from outside, and a malformed package.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -48,6 +49,68 @@ TEST_F(RecordFileTest, FirstStartWritesOneFilePerRowWithThePackageValues) {
   EXPECT_EQ(g.profileDictionary.at(1), &g.profileList[0]);
   EXPECT_EQ(g.wheelDataDictionary.at("7"), &g.wheelDataList[7]);
   EXPECT_EQ(&GameData::Instance(), &g);
+}
+
+// Every record file, and the list JSON of every table, byte for byte as the record classes wrote
+// them when they still listed their stored fields twice: floats in their shortest form, texts
+// escaped, arrays bare.
+TEST_F(RecordFileTest, RecordFilesAndListJsonKeepTheirBytes) {
+  sections = {
+      {"ClaimTimerData", "ball_timer\t600\t1\t0\t0\t1700000000\t3\t12\n"},
+      {"FruitData", "apple\t2\t1\n"},
+      {"GiftOnShopData", "1\t0.1\t4\t0.5\t[6,6,8]\n2\t1e-05\t0\t-0.25\tnull\n"},
+      {"GlobalConfigData", "1\tauth\tdata\ttables\t1000000\t100\t10\t500\t100\t10\t30\t0.05\t[1,50]\t[1,5]\t[5,20]\t60\t50\t30\t20\n"},
+      {"IapProduct", "balls_small\tA bag of 100 balls\tcom.pegdrop.game.balls100\t0.99\t$0.99\t1\n"},
+      {"LotteryData", "0\tSmartphone\t7\t30\t30\t0\tCollect 30 pieces\t1\t0\n"},
+      {"NotificationData", "1\t3600\tYour balls are back!\tThe board is full.\tballs\n"},
+      {"PersonalInformationData", "name\tFull name\tnull\n"},
+      {"Profile", "1\t0\t0\tPlayer\t0\t0\t250\t12.34\t0\t100\t0\n"},
+      {"ReleaseData", "0\t5.0\t200000\t8\n"},
+      {"SlotData", "0\tx1\t1\t40\t50\t40\t55\t40\n"},
+      {"WheelData", "0\tLucky 777\t0\t0.05\t5\t0.5\t777 round\n"},
+  };
+  GameData& g = Start();
+  g.profileList[0].SetDollar(0.1f);
+  g.profileList[0].SetFacebookName("Zo\u00eb \"Z\" \\ \u5f20");
+  g.wheelDataList[0].SetShowChance(1.0f / 3);
+  g.globalConfigDataList[0].SetCoinRangeAds({-5, 2147483647});
+
+  platform::Files::Sync();  // the bytes on the disk, not the queued texts
+  std::string written;
+  std::vector<fs::path> files(fs::directory_iterator(dataDir / "json"), fs::directory_iterator());
+  std::sort(files.begin(), files.end());
+  for (const fs::path& file : files) written += file.filename().string() + " " + *platform::Files::ReadText(file) + "\n";
+  for (const std::string& list :
+       {ClaimTimerDataManager::SerializeObject(), FruitDataManager::SerializeObject(),
+        GiftOnShopDataManager::SerializeObject(), GlobalConfigDataManager::SerializeObject(),
+        LotteryDataManager::SerializeObject(), NotificationDataManager::SerializeObject(),
+        PersonalInformationDataManager::SerializeObject(), ProfileManager::SerializeObject(),
+        ReleaseDataManager::SerializeObject(), SlotDataManager::SerializeObject(), WheelDataManager::SerializeObject()})
+    written += list + "\n";
+  EXPECT_EQ(written, R"files(ClaimTimerData_ball_timer {"lastTimestamp":1700000000,"continuePeriods":3,"triggerTimes":12}
+FruitData_apple {"count":2,"isHave":1}
+GiftOnShopData_1 {"giftPuzzlesPercent":0.1,"notLuckyPuzzleNum":4,"showOutWithLuckyPuzzle":0.5,"puzzleWeight":[6,6,8]}
+GiftOnShopData_2 {"giftPuzzlesPercent":1e-05,"notLuckyPuzzleNum":0,"showOutWithLuckyPuzzle":-0.25,"puzzleWeight":[]}
+GlobalConfigData_1 {"cashOutCoinCount":1000000,"cashOutDollarCount":100,"cashOutAmazonCount":10,"welcomeBonus":500,"dragBallCountMax":100,"clearFuncitonTime":10.0,"getBallTimeInterval":30,"amazonCardChance":0.05,"coinRangeForShow":[1,50],"coinRangeNoAds":[1,5],"coinRangeAds":[-5,2147483647],"offLineBallTime":60,"offLineBallMax":50,"propCleanTime":30,"propLightTime":20}
+LotteryData_0 {"count":7}
+NotificationData_1 {"timeDelay":3600,"title":"Your balls are back!","content":"The board is full.","customData":"balls"}
+PersonalInformationData_name {"text":"null"}
+Profile_1 {"userId":"0","facebookId":"0","facebookName":"Zoë \"Z\" \\ 张","avatar":"0","version":3,"coin":250,"dollar":0.1,"adsCount":0,"dragBallCount":100,"amazonCard":0}
+ReleaseData_0 {"dollarMax":5.0,"coinMax":200000,"chance7":8}
+SlotData_0 {"startChanceCoin":40,"endChanceCoin":50,"startChanceDollar":40,"endChanceDollar":55}
+WheelData_0 {"type":0,"showChance":0.33333334,"chance":5,"dollarGap":0.5}
+[{"LastTimestamp":1700000000,"ContinuePeriods":3,"TriggerTimes":12}]
+[{"Count":2,"IsHave":1}]
+[{"GiftPuzzlesPercent":0.1,"NotLuckyPuzzleNum":4,"ShowOutWithLuckyPuzzle":0.5,"PuzzleWeight":[6,6,8]},{"GiftPuzzlesPercent":1e-05,"NotLuckyPuzzleNum":0,"ShowOutWithLuckyPuzzle":-0.25,"PuzzleWeight":[]}]
+[{"CashOutCoinCount":1000000,"CashOutDollarCount":100,"CashOutAmazonCount":10,"WelcomeBonus":500,"DragBallCountMax":100,"ClearFuncitonTime":10.0,"GetBallTimeInterval":30,"AmazonCardChance":0.05,"CoinRangeForShow":[1,50],"CoinRangeNoAds":[1,5],"CoinRangeAds":[-5,2147483647],"OffLineBallTime":60,"OffLineBallMax":50,"PropCleanTime":30,"PropLightTime":20}]
+[{"Count":7}]
+[{"TimeDelay":3600,"Title":"Your balls are back!","Content":"The board is full.","CustomData":"balls"}]
+[{"Text":"null"}]
+[{"UserId":"0","FacebookId":"0","FacebookName":"Zoë \"Z\" \\ 张","Avatar":"0","Version":3,"Coin":250,"Dollar":0.1,"AdsCount":0,"DragBallCount":100,"AmazonCard":0}]
+[{"DollarMax":5.0,"CoinMax":200000,"Chance7":8}]
+[{"StartChanceCoin":40,"EndChanceCoin":50,"StartChanceDollar":40,"EndChanceDollar":55}]
+[{"Type":0,"ShowChance":0.33333334,"Chance":5,"DollarGap":0.5}]
+)files");
 }
 
 TEST_F(RecordFileTest, LaterStartsReadStoredFieldsAndTakeConstantsFromThePackage) {
@@ -188,7 +251,7 @@ TEST_F(RecordFileTest, NonFiniteFloatsAreWrittenAsNumbersThatReadBack) {
     auto file = platform::Files::ReadText(g.wheelDataList[1].JsonFilePath());
     ASSERT_TRUE(file);
     EXPECT_EQ(file->find("null"), std::string::npos) << *file;
-    EXPECT_NO_THROW(JsonUtil::FromJson<WheelData::Stored>(*file)) << *file;
+    EXPECT_NO_THROW(JsonUtil::FromJson<WheelData>(*file)) << *file;
   }
   g.profileList[0].SetDollar(std::numeric_limits<float>::infinity());
   testing_support::LogCapture log;

@@ -27,6 +27,10 @@ struct ColumnValues {
     else
       values[name] = value;
   }
+  template <class T, class... Bounds>
+  void Stored(const char* name, T& value, Bounds...) {
+    Column(name, value);
+  }
 };
 
 // Parses the twelve sections (in package order) into snapshot rows; false with error on a
