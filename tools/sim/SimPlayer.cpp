@@ -62,6 +62,8 @@ void Boot(const SimPlayerSetup& setup) {
   boot.settings = {{"timeUrl", "http://127.0.0.1:9/times.php"},
                    {"tableServerUrl", "http://127.0.0.1:9/"},
                    {"serverUrl", "http://127.0.0.1:9/"},
+                   {"remoteSettingsUrl", "http://127.0.0.1:9/ads.json"},
+                   {"attributionUrl", "http://127.0.0.1:9/install"},
                    {"testAdsSeed", static_cast<int64_t>(setup.seed)}};
   boot.dataDir = setup.dataDir;
   boot.seed = setup.seed;
