@@ -1,7 +1,9 @@
 #include "board/Ball.h"
 
+#include <algorithm>
 #include <cmath>
 
+#include <glm/gtc/constants.hpp>
 #include <glm/gtc/quaternion.hpp>
 
 #include "board/BoardSound.h"
@@ -24,11 +26,48 @@ void Ball::Init() {
 void Ball::Reset() {
   restTime_ = 0;
   nudges_ = 0;
+  faceKnown_ = false;
+}
+
+namespace {
+
+const glm::quat kUpright(1.0f, 0.0f, 0.0f, 0.0f);
+
+// The tilt about x and y of a rotation: glm::quat(glm::vec3(pitch, yaw, 0)) of its Euler angles,
+// built from the cosines of the angles by half-angle identities instead of trigonometry.
+glm::quat Tilt(const glm::quat& q) {
+  // As glm::eulerAngles reads them: pitch = atan2(a, b), yaw = asin(c).
+  float a = 2.0f * (q.y * q.z + q.w * q.x), b = q.w * q.w - q.x * q.x - q.y * q.y + q.z * q.z;
+  float c = std::clamp(-2.0f * (q.x * q.z - q.w * q.y), -1.0f, 1.0f);
+  float cosHalfPitch = 1.0f, sinHalfPitch = 0.0f;
+  if (std::abs(a) < glm::epsilon<float>() && std::abs(b) < glm::epsilon<float>()) {
+    // Looking straight along y, where glm takes pitch = 2 atan2(x, w).
+    if (float half = std::hypot(q.x, q.w); half > 0.0f) {
+      cosHalfPitch = q.w / half;
+      sinHalfPitch = q.x / half;
+    }
+  } else {
+    float cosPitch = b / std::hypot(a, b);
+    cosHalfPitch = std::sqrt(std::max(0.0f, (1.0f + cosPitch) / 2.0f));
+    sinHalfPitch = std::copysign(std::sqrt(std::max(0.0f, (1.0f - cosPitch) / 2.0f)), a);
+  }
+  float cosYaw = std::sqrt(1.0f - c * c);
+  float cosHalfYaw = std::sqrt((1.0f + cosYaw) / 2.0f);
+  float sinHalfYaw = std::copysign(std::sqrt((1.0f - cosYaw) / 2.0f), c);
+  return glm::quat(cosHalfPitch * cosHalfYaw, sinHalfPitch * cosHalfYaw, cosHalfPitch * sinHalfYaw,
+                   -sinHalfPitch * sinHalfYaw);
+}
+
+}  // namespace
+
+bool Ball::ShowsFront(const glm::quat& symbolRotation, const glm::quat& back) {
+  // Within 90 degrees of the back's tilt: half the turn between them within 45.
+  return std::abs(glm::dot(Tilt(symbolRotation), back)) >= glm::cos(glm::quarter_pi<float>());
 }
 
 void Ball::Update() {
   glm::vec2 velocity = rigidbody ? rigidbody->velocity() : glm::vec2(0.0f);
-  if (ballBaseTransform) ballBaseTransform->set_rotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+  if (ballBaseTransform && ballBaseTransform->rotation() != kUpright) ballBaseTransform->set_rotation(kUpright);
   RollSymbol(velocity);
   NudgeIfResting(velocity);
   if (transform().position().y < DOWN_MAX) QvGame::ResourceManager::Instance().ReturnObjectToPool(gameObject());
@@ -41,12 +80,11 @@ void Ball::RollSymbol(glm::vec2 velocity) {
   if (glm::length(axis) > 1e-6f && angle != 0.0f) {
     glm::quat spin = glm::angleAxis(glm::radians(angle), glm::normalize(axis));
     symbolTransform->set_localRotation(glm::normalize(symbolTransform->localRotation() * spin));
+  } else if (faceKnown_) {
+    return;  // not turned: the same face shows
   }
-  // Only the tilt about x and y decides which face looks at the player.
-  glm::vec3 euler = symbolTransform->localEulerAngles();
-  glm::quat tilt(glm::radians(glm::vec3(euler.x, euler.y, 0.0f)));
-  float between = glm::degrees(2.0f * std::acos(std::min(1.0f, std::abs(glm::dot(tilt, backQuaternion)))));
-  bool front = between <= 90.0f;
+  faceKnown_ = true;
+  bool front = ShowsFront(symbolTransform->localRotation(), backQuaternion);
   if (s1 && s1->activeSelf() != front) s1->SetActive(front);
   if (s2 && s2->activeSelf() == front) s2->SetActive(!front);
 }

@@ -35,10 +35,14 @@ class Ball final : public QvGame::PoolObject {
 
   // Times this ball was nudged off a resting place since it was dropped.
   int nudges() const { return nudges_; }
+  // Whether the symbol turned so shows its front face: only its tilt about x and y counts, within
+  // 90 degrees of the back quaternion's.
+  static bool ShowsFront(const glm::quat& symbolRotation, const glm::quat& back);
 
  private:
   void RollSymbol(glm::vec2 velocity);
   void NudgeIfResting(glm::vec2 velocity);
   float restTime_ = 0;
   int nudges_ = 0;
+  bool faceKnown_ = false;  // the faces match the symbol's rotation
 };

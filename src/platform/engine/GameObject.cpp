@@ -60,6 +60,7 @@ GameObject* GameObject::CreateIn(Scene& scene, std::string name, Transform* pare
   if (parent) {
     go->transform_->parent_ = parent;
     parent->children_.push_back(go->transform_);
+    go->transform_->ParentChanged();
     go->activeInHierarchy_ = parent->gameObject().activeInHierarchy();
   }
   return go;
@@ -141,6 +142,7 @@ void GameObject::DestroyNow() {
   TearDown();
   if (Transform* parent = transform_->parent()) std::erase(parent->children_, transform_);
   transform_->parent_ = nullptr;
+  transform_->ParentChanged();
 }
 
 void GameObject::FlushDestroyed() {

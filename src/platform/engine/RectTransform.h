@@ -15,6 +15,9 @@ struct Rect {
 
 class RectTransform : public Transform {
  public:
+  // The layout fields below are set directly, so the world values are not cached.
+  RectTransform() : Transform(Untracked{}) {}
+
   glm::vec2 anchorMin{0.5f, 0.5f};
   glm::vec2 anchorMax{0.5f, 0.5f};
   glm::vec2 pivot{0.5f, 0.5f};

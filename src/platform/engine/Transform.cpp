@@ -12,8 +12,50 @@ namespace platform {
 
 Transform::~Transform() = default;
 
+uint64_t Transform::NextVersion() {
+  // One counter for all transforms, so that a number is never seen twice by the same reader.
+  static uint64_t last = 0;
+  return ++last;
+}
+
+uint64_t Transform::worldVersion() const {
+  if (untracked_) return NextVersion();
+  // Brings the cache up to date: the next change is then sure to give a new number.
+  World();
+  return worldVersion_;
+}
+
+const Transform::WorldValues& Transform::World() const {
+  if (!worldStale_ && !untracked_) return world_;
+  glm::mat4 local = localMatrix();
+  if (parent_) {
+    const WorldValues& up = parent_->World();
+    world_ = {up.matrix * local, up.rotation * localRotation_, up.scale * localScale_};
+  } else {
+    world_ = {local, localRotation_, localScale_};
+  }
+  worldStale_ = false;
+  return world_;
+}
+
+void Transform::LocalChanged() {
+  if (worldStale_ || untracked_) return;
+  worldStale_ = true;
+  worldVersion_ = NextVersion();
+  for (Transform* child : children_) child->LocalChanged();
+}
+
+void Transform::ParentChanged() {
+  bool untracked = selfUntracked_ || (parent_ && parent_->untracked_);
+  if (untracked == untracked_) return LocalChanged();
+  untracked_ = untracked;
+  worldStale_ = true;
+  worldVersion_ = NextVersion();
+  for (Transform* child : children_) child->ParentChanged();
+}
+
 glm::vec3 Transform::localEulerAngles() const { return glm::degrees(glm::eulerAngles(localRotation_)); }
-void Transform::set_localEulerAngles(const glm::vec3& degrees) { localRotation_ = glm::quat(glm::radians(degrees)); }
+void Transform::set_localEulerAngles(const glm::vec3& degrees) { set_localRotation(glm::quat(glm::radians(degrees))); }
 
 glm::mat4 Transform::localMatrix() const {
   glm::mat4 m = glm::translate(glm::mat4(1.0f), localPosition());
@@ -21,32 +63,18 @@ glm::mat4 Transform::localMatrix() const {
   return glm::scale(m, localScale_);
 }
 
-glm::mat4 Transform::localToWorldMatrix() const {
-  return parent_ ? parent_->localToWorldMatrix() * localMatrix() : localMatrix();
-}
-
-glm::vec3 Transform::position() const { return parent_ ? parent_->TransformPoint(localPosition()) : localPosition(); }
-
 void Transform::set_position(const glm::vec3& p) { set_localPosition(parent_ ? parent_->InverseTransformPoint(p) : p); }
 
-glm::quat Transform::rotation() const { return parent_ ? parent_->rotation() * localRotation_ : localRotation_; }
-
 void Transform::set_rotation(const glm::quat& q) {
-  localRotation_ = parent_ ? glm::inverse(parent_->rotation()) * q : q;
+  set_localRotation(parent_ ? glm::inverse(parent_->rotation()) * q : q);
 }
 
 glm::vec3 Transform::eulerAngles() const { return glm::degrees(glm::eulerAngles(rotation())); }
 void Transform::set_eulerAngles(const glm::vec3& degrees) { set_rotation(glm::quat(glm::radians(degrees))); }
 
-glm::vec3 Transform::lossyScale() const { return parent_ ? parent_->lossyScale() * localScale_ : localScale_; }
+glm::vec3 Transform::TransformPoint(const glm::vec3& p) const { return glm::vec3(World().matrix * glm::vec4(p, 1.0f)); }
 
-// Points go through each level's scale, rotation and translation in turn: the same result as the
-// matrices, without building and inverting them (the hot path of physics and ball updates).
-glm::vec3 Transform::TransformPoint(const glm::vec3& p) const {
-  glm::vec3 inParent = localPosition() + localRotation_ * (localScale_ * p);
-  return parent_ ? parent_->TransformPoint(inParent) : inParent;
-}
-
+// Undoes each level's translation, rotation and scale in turn: no matrix to invert.
 glm::vec3 Transform::InverseTransformPoint(const glm::vec3& p) const {
   glm::vec3 inParent = parent_ ? parent_->InverseTransformPoint(p) : p;
   return (glm::conjugate(localRotation_) * (inParent - localPosition())) / localScale_;
@@ -61,11 +89,12 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   if (parent_) std::erase(parent_->children_, this);
   parent_ = parent;
   if (parent_) parent_->children_.push_back(this);
+  ParentChanged();
   if (worldPositionStays) {
     set_position(worldPos);
     set_rotation(worldRot);
     glm::vec3 parentScale = parent_ ? parent_->lossyScale() : glm::vec3(1.0f);
-    localScale_ = worldScale / glm::max(glm::abs(parentScale), glm::vec3(1e-6f)) * glm::sign(parentScale);
+    set_localScale(worldScale / glm::max(glm::abs(parentScale), glm::vec3(1e-6f)) * glm::sign(parentScale));
   }
   GameObject& go = gameObject();
   if (parent_ && parent_->gameObject().scene() != go.scene()) go.MoveToScene(*parent_->gameObject().scene());
@@ -132,6 +161,8 @@ void Transform::RotationScaleFields(FieldVisitor& visitor) {
   visitor.Value("localEulerAngles", ValueSlot{[this] { return nlohmann::json(localEulerAngles()); },
                                               [this](const nlohmann::json& j) { set_localEulerAngles(j.get<glm::vec3>()); }});
   visitor.Field("localScale", localScale_);
+  // The visitor may have written the fields.
+  LocalChanged();
 }
 
 }  // namespace platform

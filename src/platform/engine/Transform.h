@@ -1,5 +1,8 @@
 #pragma once
-// Position, rotation and scale relative to the parent, and the parent-child tree.
+// Position, rotation and scale relative to the parent, and the parent-child tree. World values
+// are cached and recomputed after a change of the transform or one of its parents; a version
+// number tells readers such as the physics sync whether anything moved since they last looked.
+#include <cstdint>
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 #include <string_view>
@@ -11,28 +14,38 @@ namespace platform {
 
 class Transform : public Component {
  public:
+  Transform() = default;
   ~Transform() override;
 
   virtual glm::vec3 localPosition() const { return localPosition_; }
-  virtual void set_localPosition(const glm::vec3& p) { localPosition_ = p; }
+  virtual void set_localPosition(const glm::vec3& p) {
+    localPosition_ = p;
+    LocalChanged();
+  }
   const glm::quat& localRotation() const { return localRotation_; }
-  void set_localRotation(const glm::quat& q) { localRotation_ = q; }
+  void set_localRotation(const glm::quat& q) {
+    localRotation_ = q;
+    LocalChanged();
+  }
   const glm::vec3& localScale() const { return localScale_; }
-  void set_localScale(const glm::vec3& s) { localScale_ = s; }
+  void set_localScale(const glm::vec3& s) {
+    localScale_ = s;
+    LocalChanged();
+  }
   // Euler angles in degrees (z is the 2D rotation).
   glm::vec3 localEulerAngles() const;
   void set_localEulerAngles(const glm::vec3& degrees);
 
-  glm::vec3 position() const;
+  glm::vec3 position() const { return World().matrix[3]; }
   void set_position(const glm::vec3& p);
-  glm::quat rotation() const;
+  glm::quat rotation() const { return World().rotation; }
   void set_rotation(const glm::quat& q);
   glm::vec3 eulerAngles() const;
   void set_eulerAngles(const glm::vec3& degrees);
-  glm::vec3 lossyScale() const;
+  glm::vec3 lossyScale() const { return World().scale; }
 
   glm::mat4 localMatrix() const;
-  glm::mat4 localToWorldMatrix() const;
+  glm::mat4 localToWorldMatrix() const { return World().matrix; }
   glm::mat4 worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
   glm::vec3 TransformPoint(const glm::vec3& p) const;
   glm::vec3 InverseTransformPoint(const glm::vec3& p) const;
@@ -54,18 +67,48 @@ class Transform : public Component {
   const std::vector<Transform*>& children() const { return children_; }
   Transform& root();
 
+  // Changes whenever the world matrix may have changed (this transform's local values, a
+  // parent's, or the parent itself): a reader that saw the same number before can keep what it
+  // derived from the world values then.
+  uint64_t worldVersion() const;
+
   void Fields(FieldVisitor& visitor) override;
 
  protected:
+  // For a transform whose local values follow state it is not told about (an interface
+  // rectangle's layout fields and its parent's rectangle): its world values and those below it
+  // are computed on every read, and every read is a new version.
+  struct Untracked {};
+  explicit Transform(Untracked) : selfUntracked_(true), untracked_(true) {}
+  // The local values changed: the world values here and below are stale.
+  void LocalChanged();
   void RotationScaleFields(FieldVisitor& visitor);
 
  private:
   friend class GameObject;
+  struct WorldValues {
+    glm::mat4 matrix{1.0f};
+    glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
+    glm::vec3 scale{1.0f};
+  };
+  const WorldValues& World() const;
+  // Marks this transform and everything below it stale. A stale transform's children are stale
+  // too, so the walk stops at one that already is.
+  void WorldChanged();
+  // After parent_ changed: whether the chain is tracked, and the world values, may have changed.
+  void ParentChanged();
+
   glm::vec3 localPosition_{0.0f};
   glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
   glm::vec3 localScale_{1.0f};
   Transform* parent_ = nullptr;
   std::vector<Transform*> children_;  // not owned: the scene owns the objects
+  mutable WorldValues world_;
+  mutable bool worldStale_ = true;
+  bool selfUntracked_ = false;
+  bool untracked_ = false;  // this transform or a parent is untracked
+  uint64_t worldVersion_ = NextVersion();
+  static uint64_t NextVersion();
 };
 
 }  // namespace platform

@@ -105,24 +105,29 @@ void Collider2D::Reattach() {
 
 void Collider2D::Sync() {
   if (attachDirty_) Reattach();
+  b2Body* body = attachedRigidbody_ ? attachedRigidbody_->body() : ownBody_;
+  if (!body) return;  // waits for the rigidbody's first enable
+  // The shapes sit in the frame of the body's transform: its own for a static collider.
+  const Transform& frame = attachedRigidbody_ ? attachedRigidbody_->transform() : transform();
+  uint64_t version = transform().worldVersion(), frameVersion = frame.worldVersion();
+  int layer = gameObject().layer();
+  // Most colliders never move: pegs, walls, and those carried by a body move with it.
+  if (!shapeDirty_ && version == syncedVersion_ && frameVersion == syncedFrameVersion_ && layer == builtLayer_) return;
   glm::mat4 world = transform().localToWorldMatrix();
-  Pose2D frame = Pose2D::FromMatrix(world);
-  b2Body* body = ownBody_;
-  if (attachedRigidbody_) {
-    body = attachedRigidbody_->body();
-    if (!body) return;  // waits for the rigidbody's first enable
-    if (&attachedRigidbody_->gameObject() != &gameObject())
-      frame = Pose2D::FromMatrix(attachedRigidbody_->transform().localToWorldMatrix());
-  } else if (!frame.Near(ownPose_)) {
-    ownPose_ = frame;
-    ownBody_->SetTransform(ToB2(frame.position), frame.angle);
+  if (ownBody_) {
+    if (Pose2D pose = Pose2D::FromMatrix(world); !pose.Near(ownPose_)) {
+      ownPose_ = pose;
+      ownBody_->SetTransform(ToB2(pose.position), pose.angle);
+    }
   }
-  glm::mat3 toBody = glm::inverse(frame.Affine()) * PlanarAffine(world);
+  glm::mat3 toBody = RelativeAffine(frame.localToWorldMatrix(), world);
   if (shapeDirty_ || !NearlyEqual(toBody, builtToBody_)) Rebuild(*body, toBody);
-  if (int layer = gameObject().layer(); layer != builtLayer_) {
+  if (layer != builtLayer_) {
     builtLayer_ = layer;
     for (b2Fixture* fixture : fixtures_) fixture->Refilter();
   }
+  syncedVersion_ = version;
+  syncedFrameVersion_ = frameVersion;
 }
 
 void Collider2D::Rebuild(b2Body& body, const glm::mat3& toBody) {

@@ -6,6 +6,7 @@
 // effect the next time it is enabled.
 #include <box2d/box2d.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -77,6 +78,8 @@ class Collider2D : public Behaviour {
   std::vector<b2Fixture*> fixtures_;
   glm::mat3 builtToBody_{0.0f};
   int builtLayer_ = 0;
+  // The world versions of the transform and of its body's transform at the last sync.
+  uint64_t syncedVersion_ = 0, syncedFrameVersion_ = 0;
   bool shapeDirty_ = true;
   bool attachDirty_ = true;
   int physicsIndex_ = -1;  // place in the world's list of active colliders

@@ -10,9 +10,16 @@ constexpr float kPositionTolerance = 1e-4f;
 constexpr float kAngleTolerance = 1e-4f;
 }  // namespace
 
-glm::mat3 PlanarAffine(const glm::mat4& world) {
-  return glm::mat3(glm::vec3(world[0].x, world[0].y, 0.0f), glm::vec3(world[1].x, world[1].y, 0.0f),
-                   glm::vec3(world[3].x, world[3].y, 1.0f));
+glm::mat3 RelativeAffine(const glm::mat4& frameWorld, const glm::mat4& world) {
+  // The frame's turn is its x axis' direction; turning back by it is the transposed rotation.
+  glm::vec2 x(frameWorld[0].x, frameWorld[0].y);
+  float length = glm::length(x);
+  glm::vec2 axis = length > 0.0f ? x / length : glm::vec2(1.0f, 0.0f);
+  auto back = [axis](float vx, float vy) {
+    return glm::vec2(axis.x * vx + axis.y * vy, axis.x * vy - axis.y * vx);
+  };
+  return glm::mat3(glm::vec3(back(world[0].x, world[0].y), 0.0f), glm::vec3(back(world[1].x, world[1].y), 0.0f),
+                   glm::vec3(back(world[3].x - frameWorld[3].x, world[3].y - frameWorld[3].y), 1.0f));
 }
 
 bool NearlyEqual(const glm::mat3& a, const glm::mat3& b) {
@@ -24,11 +31,6 @@ bool NearlyEqual(const glm::mat3& a, const glm::mat3& b) {
 
 Pose2D Pose2D::FromMatrix(const glm::mat4& world) {
   return {glm::vec2(world[3].x, world[3].y), std::atan2(world[0].y, world[0].x)};
-}
-
-glm::mat3 Pose2D::Affine() const {
-  float c = std::cos(angle), s = std::sin(angle);
-  return glm::mat3(glm::vec3(c, s, 0.0f), glm::vec3(-s, c, 0.0f), glm::vec3(position, 1.0f));
 }
 
 bool Pose2D::Near(const Pose2D& other) const {

@@ -10,8 +10,9 @@ namespace platform {
 inline b2Vec2 ToB2(glm::vec2 v) { return {v.x, v.y}; }
 inline glm::vec2 ToGlm(const b2Vec2& v) { return {v.x, v.y}; }
 
-// The planar part of a world matrix: x and y columns and the translation, as a 2D affine map.
-glm::mat3 PlanarAffine(const glm::mat4& world);
+// The planar part of world (x and y columns, translation) as seen from the rigid frame of
+// frameWorld: its position and its turn about z, scale left out. A shape's map into its body.
+glm::mat3 RelativeAffine(const glm::mat4& frameWorld, const glm::mat4& world);
 // Element-wise comparison; moves and rescales smaller than this are not worth a rebuild.
 bool NearlyEqual(const glm::mat3& a, const glm::mat3& b);
 
@@ -22,8 +23,6 @@ struct Pose2D {
   // The pose of a transform's world matrix (scale is ignored).
   static Pose2D FromMatrix(const glm::mat4& world);
   static Pose2D FromBody(const b2Body& body) { return {ToGlm(body.GetPosition()), body.GetAngle()}; }
-  // The rigid map from this pose's frame to the world.
-  glm::mat3 Affine() const;
   bool Near(const Pose2D& other) const;
 };
 

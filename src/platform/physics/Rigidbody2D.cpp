@@ -142,6 +142,9 @@ void Rigidbody2D::Teleport(const Pose2D& pose) {
 void Rigidbody2D::SyncToBody(float dt) {
   if (!body_ || !body_->IsEnabled()) return;
   if (massDirty_) ApplyMass();
+  // Unmoved since it last agreed with the body: nothing to take over (most steps of a ball).
+  uint64_t version = transform().worldVersion();
+  if (version == agreedVersion_ && !teleportNext_ && !pendingMove_) return;
   Pose2D now = Pose2D::FromMatrix(transform().localToWorldMatrix());
   if (teleportNext_) {
     teleportNext_ = false;
@@ -150,9 +153,15 @@ void Rigidbody2D::SyncToBody(float dt) {
   bool moved = !now.Near(lastPose_);
   if (dt <= 0.0f) {
     // Between steps only jumps are taken; driven moves wait for the step.
-    if (moved && bodyType_ != RigidbodyType2D::Kinematic) Teleport(now);
+    if (moved && bodyType_ != RigidbodyType2D::Kinematic) {
+      Teleport(now);
+      moved = false;
+    }
+    if (!moved) agreedVersion_ = version;
     return;
   }
+  // From here on the body takes the transform's pose, by this step's end at the latest.
+  agreedVersion_ = version;
   Pose2D target = now;
   if (pendingMove_) {
     target = {*pendingMove_, moved ? now.angle : body_->GetAngle()};
@@ -201,6 +210,7 @@ void Rigidbody2D::WriteTransform(const Pose2D& pose, float transformAngle) {
   float turn = AngleDelta(transformAngle, pose.angle);
   if (turn != 0.0f) t.set_rotation(glm::normalize(glm::angleAxis(turn, glm::vec3(0.0f, 0.0f, 1.0f)) * t.rotation()));
   lastPose_ = pose;
+  agreedVersion_ = t.worldVersion();
 }
 
 void Rigidbody2D::set_bodyType(RigidbodyType2D value) {

@@ -8,6 +8,7 @@
 // keep their Box2D body and fixtures meanwhile.
 #include <box2d/box2d.h>
 
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -109,6 +110,7 @@ class Rigidbody2D final : public Behaviour {
   b2Body* body_ = nullptr;
   std::vector<Collider2D*> attached_;
   Pose2D lastPose_;  // the pose body and transform last agreed on
+  uint64_t agreedVersion_ = 0;  // the transform's world version then
   bool teleportNext_ = false;
   bool massDirty_ = false;
   std::optional<glm::vec2> pendingMove_;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -91,6 +92,51 @@ TEST_F(ObjectTest, TransformHierarchyKeepsWorldPoseWhenReparented) {
   EXPECT_EQ(a->transform().Find("b"), &b->transform());
   b->transform().SetParent(nullptr, false);
   EXPECT_NEAR(b->transform().position().x, 1, 1e-5);
+}
+
+// World values are cached: every kind of change above a transform has to reach it, and its
+// version has to move with it (readers such as the physics sync skip what kept its version).
+TEST_F(ObjectTest, CachedWorldValuesFollowEveryChangeAboveThem) {
+  GameObject* top = GameObject::Create("top");
+  GameObject* mid = GameObject::Create("mid", &top->transform());
+  GameObject* other = GameObject::Create("other");
+  other->transform().set_position({0, 5, 0});
+  Transform& leaf = GameObject::Create("leaf", &mid->transform())->transform();
+  leaf.set_localPosition({1, 0, 0});
+  struct Change {
+    const char* name;
+    std::function<void()> apply;
+    glm::vec3 leafAt;
+  };
+  const Change changes[] = {
+      {"grandparent moved", [&] { top->transform().set_position({10, 0, 0}); }, {11, 0, 0}},
+      {"parent turned", [&] { mid->transform().set_localEulerAngles({0, 0, 90}); }, {10, 1, 0}},
+      {"grandparent scaled", [&] { top->transform().set_localScale({2, 2, 2}); }, {10, 2, 0}},
+      {"parent moved under another", [&] { mid->transform().SetParent(&other->transform(), false); }, {0, 6, 0}},
+      {"moved itself", [&] { leaf.Translate({1, 0, 0}); }, {1, 6, 0}},
+  };
+  for (const Change& c : changes) {
+    SCOPED_TRACE(c.name);
+    uint64_t before = leaf.worldVersion();
+    EXPECT_EQ(leaf.worldVersion(), before) << "nothing changed in between";
+    c.apply();
+    EXPECT_NE(leaf.worldVersion(), before);
+    EXPECT_NEAR(glm::distance(leaf.position(), c.leafAt), 0.0f, 1e-5f);
+    EXPECT_NEAR(glm::distance(leaf.TransformPoint({0, 0, 0}), c.leafAt), 0.0f, 1e-5f);
+  }
+
+  // Interface rectangles are laid out through plain fields: a transform below one follows them.
+  GameObject* canvas = GameObject::Create("canvas", nullptr, true);
+  canvas->rectTransform()->sizeDelta = {100, 100};
+  GameObject* panel = GameObject::Create("panel", &canvas->transform(), true);
+  Transform& icon = GameObject::Create("icon", &panel->transform())->transform();
+  EXPECT_NEAR(icon.position().x, 0.0f, 1e-5f);
+  uint64_t before = icon.worldVersion();
+  panel->rectTransform()->anchoredPosition = {30, 0};
+  EXPECT_NEAR(icon.position().x, 30.0f, 1e-5f);
+  panel->rectTransform()->anchorMin = panel->rectTransform()->anchorMax = {1, 0.5f};
+  EXPECT_NEAR(icon.position().x, 80.0f, 1e-5f);
+  EXPECT_NE(icon.worldVersion(), before);
 }
 
 TEST_F(ObjectTest, RectTransformPlacesByAnchorsAndPivot) {

@@ -140,6 +140,18 @@ TEST_F(PhysicsTest, StaticColliderFollowsItsMovedTransform) {
   Collider2D* collider = ground->GetComponent<BoxCollider2D>();
   EXPECT_EQ(Physics2D::OverlapPoint({6.0f + 1.8f, 0.0f}), collider) << "scaled to four units wide";
   EXPECT_EQ(Physics2D::OverlapPoint({0.0f, 0.0f}), nullptr);
+
+  // Moved and turned by a parent: the collider's own transform never changed.
+  GameObject* holder = GameObject::Create("holder");
+  ground->transform().SetParent(&holder->transform());
+  Step();
+  holder->transform().set_position({0.0f, 6.0f, 0.0f});
+  Step();
+  EXPECT_EQ(Physics2D::OverlapPoint({6.0f + 1.8f, 6.0f}), collider);
+  EXPECT_EQ(Physics2D::OverlapPoint({6.0f + 1.8f, 0.0f}), nullptr);
+  holder->transform().set_localEulerAngles({0.0f, 0.0f, 90.0f});
+  EXPECT_EQ(Physics2D::OverlapPoint({0.0f, 12.0f + 1.8f}), collider) << "four units tall now";
+  EXPECT_EQ(Physics2D::OverlapPoint({6.0f + 1.8f, 6.0f}), nullptr);
 }
 
 }  // namespace
