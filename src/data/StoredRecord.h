@@ -67,11 +67,7 @@ class StoredRecord {
   static inline bool autoSave = true;
 
   // Queues the record file's new text: the saves of one frame become one write at its end.
-  void Save() {
-    if (jsonFilePath.empty()) return;  // a row parsed without a data folder (the table tool)
-    self().OnSave();
-    platform::Files::QueueWrite(jsonFilePath, JsonUtil::ToJson(self()));
-  }
+  void Save() { Write(platform::Files::Durability::Synced); }
 
   // Loads the stored fields from the record file; members it lacks get their defaults. On failure
   // nothing changes and why is returned.
@@ -124,7 +120,9 @@ class StoredRecord {
                            jsonFilePath.string(), problem,
                            aside ? "kept as " + aside->string() : std::string("it cannot be set aside"));
     }
-    Save();
+    // The package values: a power cut that takes this file costs nothing, the next start writes
+    // it again. Syncing the hundreds of them of a first start would hold up its first second.
+    Write(platform::Files::Durability::Recreatable);
   }
 
  protected:
@@ -140,6 +138,11 @@ class StoredRecord {
 
  private:
   R& self() { return static_cast<R&>(*this); }
+  void Write(platform::Files::Durability durability) {
+    if (jsonFilePath.empty()) return;  // a row parsed without a data folder (the table tool)
+    self().OnSave();
+    platform::Files::QueueWrite(jsonFilePath, JsonUtil::ToJson(self()), durability);
+  }
   template <class T>
   static nlohmann::json FieldJson(const T& field) {
     if constexpr (std::is_same_v<T, float>)

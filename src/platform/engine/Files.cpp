@@ -30,6 +30,7 @@ struct Pending {
   std::string text;
   double nextTry = 0;
   double pause = 0;  // stays 0 until the disk refuses the text
+  bool sync = true;  // false while every text queued for the file is one the game makes again
 };
 
 struct State {
@@ -105,13 +106,13 @@ bool TryWrite(const fs::path& path, std::string_view text, std::string& error) {
 }
 
 // The latest text of path reached the OS: nothing of it waits any more, and it is synced later.
-void Written(const std::string& path) {
+void Written(const std::string& path, bool sync) {
   State& s = S();
   if (auto it = s.pending.find(path); it != s.pending.end()) {
     if (it->second.pause > 0) Log::Info("{} is saved again", path);
     s.pending.erase(it);
   }
-  s.unsynced.insert(path);
+  if (sync) s.unsynced.insert(path);
 }
 
 // Keeps the refused text for a later try with a doubled pause; logs once a minute per file and
@@ -140,7 +141,7 @@ void WriteDue(bool force) {
     if (force || now >= it->second.nextTry) {
       std::string error;
       if (TryWrite(it->first, it->second.text, error))
-        Written(std::string(it->first));  // erases it
+        Written(std::string(it->first), it->second.sync);  // erases it
       else
         Refused(it->first, it->second, error, now);
     }
@@ -191,7 +192,7 @@ bool WriteAtomic(const fs::path& path, std::string_view text) {
   }
   std::string error;
   if (TryWrite(path, text, error)) {
-    Written(path.native());
+    Written(path.native(), true);
     return true;
   }
   if (it == s.pending.end()) it = s.pending.emplace(path.native(), Pending{}).first;
@@ -200,8 +201,12 @@ bool WriteAtomic(const fs::path& path, std::string_view text) {
   return false;
 }
 
-void QueueWrite(const fs::path& path, std::string text) {
-  S().pending[path.native()].text = std::move(text);
+void QueueWrite(const fs::path& path, std::string text, Durability durability) {
+  auto [it, added] = S().pending.try_emplace(path.native());
+  Pending& pending = it->second;
+  pending.text = std::move(text);
+  bool sync = durability == Durability::Synced;
+  pending.sync = added ? sync : pending.sync || sync;
 }
 
 bool AppendLine(const fs::path& path, std::string_view line) {

@@ -26,9 +26,12 @@ bool Exists(const std::filesystem::path& path);
 // On failure the old file stays, text is kept for the retries and false is returned; while a
 // file waits for its next try, a newer text replaces the kept one without a write.
 bool WriteAtomic(const std::filesystem::path& path, std::string_view text);
+// How a queued file is kept from a power cut: synced within a second, or not at all when the game
+// makes the same file again by itself (a record file that holds only the package values).
+enum class Durability { Synced, Recreatable };
 // Replaces path with text at the end of the frame (Flush), as WriteAtomic would; a later text for
 // the same file replaces this one.
-void QueueWrite(const std::filesystem::path& path, std::string text);
+void QueueWrite(const std::filesystem::path& path, std::string text, Durability durability = Durability::Synced);
 
 // Appends one line (a newline is added) and flushes; used for append-only logs such as analytics.
 bool AppendLine(const std::filesystem::path& path, std::string_view line);
