@@ -2,11 +2,12 @@
 """The simulator's speed: the same players (same seeds, same horizon) with one worker and with N,
 repeated, and the speed-up as the ratio of the median wall times; the CPU time per simulated
 player-day; the cost of merging the result into the report; and, with --study, the wall time of a
-larger study extrapolated from the N-worker run. With --board-bench, the game frame's drops per
+study of more players over the same days, extrapolated from the N-worker run (a player's first day
+costs more than the later ones, so measure with the study's days). With --board-bench, the game frame's drops per
 CPU-minute at 10, 100 and 300 balls in flight, from bench_BoardFrame.
 
-  tools/sim/speedup.py build/tools/sim/pegdrop-sim --players 30 --days 1 --repetitions 3 \
-      --study 10000 7 --board-bench build/bench/bench_BoardFrame
+  tools/sim/speedup.py build/tools/sim/pegdrop-sim --players 30 --days 7 --repetitions 3 \
+      --study 10000 --board-bench build/bench/bench_BoardFrame
 
 Every run must give the same report byte for byte: the worker count changes the speed, never the
 result. The machine should be otherwise idle; the load average is printed beside the figures."""
@@ -71,8 +72,8 @@ def main():
     parser.add_argument("--model", help="player model options over the preset (JSON file)")
     parser.add_argument("--seed", type=int, default=1)
     parser.add_argument("--repetitions", type=int, default=3)
-    parser.add_argument("--study", type=int, nargs=2, metavar=("PLAYERS", "DAYS"),
-                        help="extrapolate the wall time of a study of this size with the parallel run's workers")
+    parser.add_argument("--study", type=int, metavar="PLAYERS",
+                        help="extrapolate the wall time of this many players over the same days with N workers")
     parser.add_argument("--board-bench", help="bench_BoardFrame, for the drops per CPU-minute of the game frame")
     args = parser.parse_args()
     args.players = args.players or 2 * args.jobs
@@ -120,10 +121,9 @@ def main():
     print(f"speed-up 1 -> {args.jobs} workers: {speedup:.2f} ({speedup / args.jobs:.2f} per worker; goal 0.80)")
     print(f"merge into the report with charts: {merge_wall:.2f} s")
     if args.study:
-        players, days = args.study
-        estimate = parallel * players * days / player_days + merge_wall
-        print(f"study of {players} players x {days} days with {args.jobs} workers: about {estimate / 60:.1f} min "
-              f"({parallel:.2f} s for {player_days} player-days, times {players * days / player_days:.1f}, plus the merge)")
+        estimate = parallel * args.study / args.players + merge_wall
+        print(f"study of {args.study} players x {args.days} days with {args.jobs} workers: about {estimate / 60:.1f} min "
+              f"({parallel:.2f} s for {args.players} players, times {args.study / args.players:.1f}, plus the merge)")
     if args.board_bench:
         for line in board_bench(args.board_bench, args.repetitions):
             print(line)
