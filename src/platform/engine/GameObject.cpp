@@ -71,12 +71,13 @@ GameObject::~GameObject() {
   while (!components_.empty()) components_.pop_back();
 }
 
-RectTransform* GameObject::rectTransform() const { return dynamic_cast<RectTransform*>(transform_); }
+RectTransform* GameObject::rectTransform() const { return transform_->AsRect(); }
 
 Behaviour* GameObject::Attach(std::unique_ptr<Behaviour> component) {
   Behaviour* raw = component.get();
   raw->gameObject_ = this;
   components_.push_back(std::move(component));
+  transform_->TreeChanged();
   if (!UnderConstruction() && activeInHierarchy_) Wake(*raw);
   return raw;
 }

@@ -5,12 +5,12 @@
 namespace platform {
 
 glm::vec2 RectTransform::ParentSize() const {
-  auto* parentRect = dynamic_cast<RectTransform*>(parent());
+  const RectTransform* parentRect = parent() ? parent()->AsRect() : nullptr;
   return parentRect ? parentRect->rect().size() : glm::vec2(0.0f);
 }
 
 glm::vec2 RectTransform::AnchorReference() const {
-  auto* parentRect = dynamic_cast<RectTransform*>(parent());
+  const RectTransform* parentRect = parent() ? parent()->AsRect() : nullptr;
   if (!parentRect) return glm::vec2(0.0f);
   Rect r = parentRect->rect();
   glm::vec2 anchor = anchorMin + (anchorMax - anchorMin) * pivot;

@@ -24,6 +24,9 @@ class RectTransform : public Transform {
   glm::vec2 anchoredPosition{0.0f};
   glm::vec2 sizeDelta{100.0f, 100.0f};
 
+  RectTransform* AsRect() override { return this; }
+  const RectTransform* AsRect() const override { return this; }
+
   glm::vec3 localPosition() const override;
   void set_localPosition(const glm::vec3& p) override;
 

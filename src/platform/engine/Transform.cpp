@@ -45,7 +45,12 @@ void Transform::LocalChanged() {
   for (Transform* child : children_) child->LocalChanged();
 }
 
+void Transform::TreeChanged() {
+  for (Transform* t = this; t != nullptr; t = t->parent_) t->treeVersion_ = NextVersion();
+}
+
 void Transform::ParentChanged() {
+  TreeChanged();
   bool untracked = selfUntracked_ || (parent_ && parent_->untracked_);
   if (untracked == untracked_) return LocalChanged();
   untracked_ = untracked;
@@ -86,7 +91,10 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   glm::vec3 worldPos = position();
   glm::quat worldRot = rotation();
   glm::vec3 worldScale = lossyScale();
-  if (parent_) std::erase(parent_->children_, this);
+  if (parent_) {
+    std::erase(parent_->children_, this);
+    parent_->TreeChanged();
+  }
   parent_ = parent;
   if (parent_) parent_->children_.push_back(this);
   ParentChanged();
@@ -135,6 +143,7 @@ void Transform::SetSiblingIndex(int index) {
   std::erase(siblings, this);
   index = std::clamp(index, 0, static_cast<int>(siblings.size()));
   siblings.insert(siblings.begin() + index, this);
+  parent_->TreeChanged();
 }
 
 void Transform::SetAsLastSibling() { SetSiblingIndex(parent_ ? parent_->childCount() : 0); }

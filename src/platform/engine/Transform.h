@@ -12,6 +12,8 @@
 
 namespace platform {
 
+class RectTransform;
+
 class Transform : public Component {
  public:
   Transform() = default;
@@ -71,6 +73,13 @@ class Transform : public Component {
   // parent's, or the parent itself): a reader that saw the same number before can keep what it
   // derived from the world values then.
   uint64_t worldVersion() const;
+  // Changes whenever an object joins, leaves or moves within the tree at and below this
+  // transform, or one there gets a component: what walks over the tree (canvases) may cache.
+  uint64_t treeVersion() const { return treeVersion_; }
+
+  // This transform as an interface rectangle, or null: cheaper than a dynamic_cast.
+  virtual RectTransform* AsRect() { return nullptr; }
+  virtual const RectTransform* AsRect() const { return nullptr; }
 
   void Fields(FieldVisitor& visitor) override;
 
@@ -97,6 +106,8 @@ class Transform : public Component {
   void WorldChanged();
   // After parent_ changed: whether the chain is tracked, and the world values, may have changed.
   void ParentChanged();
+  // The tree here changed: a new tree version for this transform and those above it.
+  void TreeChanged();
 
   glm::vec3 localPosition_{0.0f};
   glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
@@ -108,6 +119,7 @@ class Transform : public Component {
   bool selfUntracked_ = false;
   bool untracked_ = false;  // this transform or a parent is untracked
   uint64_t worldVersion_ = NextVersion();
+  uint64_t treeVersion_ = NextVersion();
   static uint64_t NextVersion();
 };
 

@@ -155,52 +155,122 @@ void Canvas::RenderAll(Renderer& renderer) {
   }
 }
 
-void Canvas::Walk(Walker& walker) const {
-  if (!gameObject().activeInHierarchy()) return;
-  Node node;
-  Transform* parent = transform().parent();
-  glm::mat4 parentToWorld = parent ? parent->localToWorldMatrix() : glm::mat4(1.0f);
-  WalkNode(transform(), WorldToScreen() * parentToWorld, node, walker);
+const std::vector<Canvas::WalkEntry>& Canvas::WalkEntries() const {
+  uint64_t version = transform().treeVersion();
+  if (version == walkVersion_) return walkEntries_;
+  walkVersion_ = version;
+  walkEntries_.clear();
+  walkPieces_.clear();
+  Collect(transform(), -1);
+  return walkEntries_;
 }
 
-void Canvas::WalkNode(Transform& t, const glm::mat4& parentToScreen, Node node, Walker& walker) const {
-  GameObject& go = t.gameObject();
-  if (!go.activeInHierarchy()) return;
-  node.localToScreen = parentToScreen * t.localMatrix();
-  bool clipHere = false;
-  Graphic* maskGraphicHidden = nullptr;
-  for (auto& component : go.components()) {
+void Canvas::Collect(Transform& t, int parent) const {
+  int index = static_cast<int>(walkEntries_.size());
+  walkEntries_.push_back({Ref<Transform>(t), parent, 0, walkPieces_.size(), 0});
+  for (auto& component : t.gameObject().components()) {
     Behaviour* b = component.get();
-    if (b->IsDestroyed() || !b->enabled()) continue;
-    if (auto* canvas = dynamic_cast<Canvas*>(b); canvas && canvas != this && canvas->isRootCanvas()) return;
-    if (auto* group = dynamic_cast<CanvasGroup*>(b)) {
-      node.alpha = group->ignoreParentGroups ? group->alpha : node.alpha * group->alpha;
-      node.blocksRaycasts = (group->ignoreParentGroups || node.blocksRaycasts) && group->blocksRaycasts;
-    } else if (auto* mask = dynamic_cast<Mask*>(b)) {
-      clipHere = true;
-      if (!mask->showMaskGraphic) maskGraphicHidden = go.GetComponent<Graphic>();
-    } else if (dynamic_cast<RectMask2D*>(b)) {
-      clipHere = true;
-    }
+    if (b->IsDestroyed() || b == this) continue;
+    WalkPiece::Kind kind;
+    if (dynamic_cast<Canvas*>(b)) kind = WalkPiece::Kind::Canvas;
+    else if (dynamic_cast<CanvasGroup*>(b)) kind = WalkPiece::Kind::Group;
+    else if (dynamic_cast<Mask*>(b)) kind = WalkPiece::Kind::Mask;
+    else if (dynamic_cast<RectMask2D*>(b)) kind = WalkPiece::Kind::RectMask;
+    else if (dynamic_cast<Graphic*>(b)) kind = WalkPiece::Kind::Graphic;
+    else continue;
+    walkPieces_.push_back({kind, Ref<Behaviour>(b)});
   }
-  Node inner = node;
-  if (clipHere && go.rectTransform()) {
-    glm::vec2 lo, hi;
-    ScreenBounds(*go.rectTransform(), node.localToScreen, lo, hi);
-    if (inner.clipped) {
-      lo = glm::max(lo, inner.clipMin);
-      hi = glm::min(hi, inner.clipMax);
+  walkEntries_[static_cast<size_t>(index)].pieceEnd = walkPieces_.size();
+  for (Transform* child : t.children()) Collect(*child, index);
+  walkEntries_[static_cast<size_t>(index)].end = walkEntries_.size();
+}
+
+void Canvas::Walk(Walker& walker) const {
+  if (!gameObject().activeInHierarchy()) return;
+  const std::vector<WalkEntry>& entries = WalkEntries();
+  Transform* parent = transform().parent();
+  glm::mat4 top = WorldToScreen() * (parent ? parent->localToWorldMatrix() : glm::mat4(1.0f));
+  // What each entry hands down to its children, and the clipping scopes still open: where each
+  // ends and the node it restores.
+  std::vector<Node> inner(entries.size());
+  std::vector<std::pair<size_t, Node>> clips;
+  size_t i = 0;
+  auto closeClips = [&] {
+    while (!clips.empty() && clips.back().first <= i) {
+      walker.ClipChanged(clips.back().second);
+      clips.pop_back();
     }
-    inner.clipped = true;
-    inner.clipMin = lo;
-    inner.clipMax = glm::max(lo, hi);
+  };
+  while (i < entries.size()) {
+    closeClips();
+    const WalkEntry& entry = entries[i];
+    Transform* t = entry.transform.get();
+    if (!t || !t->gameObject().activeInHierarchy()) {
+      i = entry.end;
+      continue;
+    }
+    Node node = entry.parent < 0 ? Node{} : inner[static_cast<size_t>(entry.parent)];
+    node.localToScreen = (entry.parent < 0 ? top : node.localToScreen) * t->localMatrix();
+    bool clipHere = false, ownRoot = false;
+    Behaviour* maskGraphicHidden = nullptr;
+    for (size_t p = entry.firstPiece; p < entry.pieceEnd && !ownRoot; ++p) {
+      Behaviour* b = walkPieces_[p].component.get();
+      if (!b || !b->enabled()) continue;
+      switch (walkPieces_[p].kind) {
+        case WalkPiece::Kind::Canvas:
+          // A nested canvas with its own sorting is walked on its own.
+          ownRoot = static_cast<Canvas*>(b)->isRootCanvas();
+          break;
+        case WalkPiece::Kind::Group: {
+          auto* group = static_cast<CanvasGroup*>(b);
+          node.alpha = group->ignoreParentGroups ? group->alpha : node.alpha * group->alpha;
+          node.blocksRaycasts = (group->ignoreParentGroups || node.blocksRaycasts) && group->blocksRaycasts;
+          break;
+        }
+        case WalkPiece::Kind::Mask:
+          clipHere = true;
+          if (!static_cast<Mask*>(b)->showMaskGraphic) maskGraphicHidden = FirstGraphic(entry);
+          break;
+        case WalkPiece::Kind::RectMask: clipHere = true; break;
+        case WalkPiece::Kind::Graphic: break;
+      }
+    }
+    if (ownRoot) {
+      i = entry.end;
+      continue;
+    }
+    Node& in = inner[i];
+    in = node;
+    RectTransform* rect = t->AsRect();
+    if (clipHere && rect) {
+      glm::vec2 lo, hi;
+      ScreenBounds(*rect, node.localToScreen, lo, hi);
+      if (in.clipped) {
+        lo = glm::max(lo, in.clipMin);
+        hi = glm::min(hi, in.clipMax);
+      }
+      in.clipped = true;
+      in.clipMin = lo;
+      in.clipMax = glm::max(lo, hi);
+    }
+    for (size_t p = entry.firstPiece; p < entry.pieceEnd; ++p)
+      if (walkPieces_[p].kind == WalkPiece::Kind::Graphic)
+        if (Behaviour* b = walkPieces_[p].component.get(); b && b->enabled() && b != maskGraphicHidden)
+          walker.Visit(*static_cast<Graphic*>(b), node);
+    if (clipHere) {
+      walker.ClipChanged(in);
+      clips.emplace_back(entry.end, node);
+    }
+    ++i;
   }
-  for (auto& component : go.components())
-    if (auto* graphic = dynamic_cast<Graphic*>(component.get()))
-      if (graphic->enabled() && !graphic->IsDestroyed() && graphic != maskGraphicHidden) walker.Visit(*graphic, node);
-  if (clipHere) walker.ClipChanged(inner);
-  for (Transform* child : t.children()) WalkNode(*child, node.localToScreen, inner, walker);
-  if (clipHere) walker.ClipChanged(node);
+  closeClips();
+}
+
+Behaviour* Canvas::FirstGraphic(const WalkEntry& entry) const {
+  for (size_t p = entry.firstPiece; p < entry.pieceEnd; ++p)
+    if (walkPieces_[p].kind == WalkPiece::Kind::Graphic)
+      if (Behaviour* b = walkPieces_[p].component.get()) return b;
+  return nullptr;
 }
 
 void Canvas::Fields(FieldVisitor& v) {

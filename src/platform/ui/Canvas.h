@@ -71,8 +71,27 @@ class Canvas final : public Behaviour {
   void Fields(FieldVisitor& visitor) override;
 
  private:
-  void WalkNode(Transform& t, const glm::mat4& parentToScreen, Node node, Walker& walker) const;
+  // The tree below the canvas in walking order, each object with the components the walk
+  // looks at, found once and again only when the tree changed (Transform::treeVersion).
+  // Activity, enabled flags and destruction are checked as the walk goes.
+  struct WalkPiece {
+    enum class Kind { Canvas, Group, Mask, RectMask, Graphic } kind;
+    Ref<Behaviour> component;
+  };
+  struct WalkEntry {
+    Ref<Transform> transform;
+    int parent;                       // the entry of the parent, -1 for the canvas
+    size_t end;                       // one past the last entry of its subtree
+    size_t firstPiece, pieceEnd;      // its components in walkPieces_
+  };
+  const std::vector<WalkEntry>& WalkEntries() const;
+  void Collect(Transform& t, int parent) const;
+  Behaviour* FirstGraphic(const WalkEntry& entry) const;
+
   uint64_t serial_ = 0;
+  mutable std::vector<WalkEntry> walkEntries_;
+  mutable std::vector<WalkPiece> walkPieces_;
+  mutable uint64_t walkVersion_ = 0;
 };
 
 PEGDROP_ENUM_JSON(Canvas::RenderMode, "ScreenSpaceOverlay", "ScreenSpaceCamera", "WorldSpace")

@@ -48,6 +48,36 @@ TEST_F(EventSystemTest, PicksTheTopmostTargetAcrossSiblingsAndCanvases) {
   EXPECT_FALSE(events.IsPointerOverGameObject());
 }
 
+// A canvas keeps the tree it walks from one walk to the next: every change of the tree has to
+// reach the next raycast.
+TEST_F(EventSystemTest, ChangesOfTheTreeReachTheNextRaycast) {
+  GameObject* canvas = MakeCanvas();
+  Image* first = MakeImage(canvas, "first", {0, 0}, {200, 200});
+  Image* second = MakeImage(canvas, "second", {0, 0}, {200, 200});
+  Canvas::UpdateAll();
+  auto& events = EventSystem::current();
+  EXPECT_EQ(events.RaycastTop(Screen({0, 0})), &second->gameObject());
+  second->transform().SetAsFirstSibling();
+  EXPECT_EQ(events.RaycastTop(Screen({0, 0})), &first->gameObject()) << "reordered";
+
+  GameObject* loose = GameObject::Create("loose", nullptr, true);
+  loose->rectTransform()->sizeDelta = {100, 100};
+  loose->AddComponent<Image>();
+  loose->transform().SetParent(&canvas->transform(), false);
+  EXPECT_EQ(events.RaycastTop(Screen({0, 0})), loose) << "moved in";
+
+  GameObject* plain = MakeRect(canvas, "plain", {300, 0}, {100, 100});
+  EXPECT_EQ(events.RaycastTop(Screen({300, 0})), nullptr);
+  plain->AddComponent<Image>();
+  EXPECT_EQ(events.RaycastTop(Screen({300, 0})), plain) << "a graphic added to an object already walked";
+  Object::Destroy(plain);
+  Step();
+  EXPECT_EQ(events.RaycastTop(Screen({300, 0})), nullptr) << "destroyed";
+
+  loose->transform().SetParent(nullptr);
+  EXPECT_EQ(events.RaycastTop(Screen({0, 0})), &first->gameObject()) << "moved out";
+}
+
 TEST_F(EventSystemTest, CanvasGroupsMasksAndFiltersDecideWhatCanBeHit) {
   GameObject* canvas = MakeCanvas();
   Image* board = MakeImage(canvas, "board", {0, 0}, {1080, 1920});
