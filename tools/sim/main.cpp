@@ -117,6 +117,10 @@ bool RunPlayers(const std::string& self, const RunOptions& o, const PlayerModel&
     if (done <= 0) break;
     int index = running[done];
     running.erase(done);
+    // A player's data folder (megabytes of record files after a week) is of no use once the
+    // worker has written its result; in memory, a large study's folders would fill it.
+    std::error_code ec;
+    fs::remove_all(scratch / ("player" + std::to_string(index)), ec);
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
       std::cerr << "player " << index << ": the worker failed (status " << status << ")\n";
       ok = false;
