@@ -41,7 +41,7 @@ class SceneTransitionTest : public testing_support::EngineFixture {
     auto& scenes = platform::SceneManager::Instance();
     for (platform::Scene* scene : {&scenes.GetActiveScene(), &scenes.PersistentScene()})
       for (auto& object : scene->objects())
-        if (!object->IsDestroyed() && object->name() == name) return true;
+        if (object && !object->IsDestroyed() && object->name() == name) return true;
     return false;
   }
   static std::string ActiveScene() { return platform::SceneManager::Instance().GetActiveScene().name(); }

@@ -45,7 +45,7 @@ GameObject* GameObject::FindWithTag(std::string_view tag, bool includeInactive) 
   auto& scenes = SceneManager::Instance();
   for (Scene* scene : {&scenes.GetActiveScene(), &scenes.PersistentScene()})
     for (auto& object : scene->objects())
-      if (!object->IsDestroyed() && (includeInactive || object->activeInHierarchy()) && object->CompareTag(tag))
+      if (object && !object->IsDestroyed() && (includeInactive || object->activeInHierarchy()) && object->CompareTag(tag))
         return object.get();
   return nullptr;
 }

@@ -133,6 +133,8 @@ class GameObject final : public Object {
   Transform* transform_ = nullptr;
   std::vector<std::unique_ptr<Behaviour>> components_;
   Scene* scene_ = nullptr;
+  // Slot in the scene's object list, so that leaving the scene needs no search.
+  size_t sceneSlot_ = 0;
   std::string tag_ = "Untagged";
   int layer_ = 0;
   bool activeSelf_ = true;

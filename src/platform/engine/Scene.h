@@ -20,9 +20,11 @@ class Scene {
 
   const std::string& name() const { return name_; }
   std::vector<GameObject*> GetRootGameObjects() const;
+  // In creation order. A released object leaves a null slot until the list is next compacted.
   const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
 
   GameObject* Adopt(std::unique_ptr<GameObject> object);
+  // Constant time: the slot is nulled, not erased, so that creation order survives.
   std::unique_ptr<GameObject> Release(GameObject* object);
   // Tears every object down (OnDisable, OnDestroy), children before parents, and frees them.
   void Clear();
@@ -31,7 +33,11 @@ class Scene {
 
  private:
   std::string name_;
+  // Drops null and destroyed slots, keeping order, and renumbers the rest.
+  void Compact();
+
   std::vector<std::unique_ptr<GameObject>> objects_;
+  size_t released_ = 0;
 };
 
 }  // namespace platform

@@ -170,6 +170,32 @@ TEST_F(ObjectTest, GetComponentInChildrenSkipsInactiveUnlessAsked) {
   EXPECT_EQ(parent->GetComponentInChildren<Recorder>(true), r);
 }
 
+// Moving objects out of a scene, many times over, keeps the others in creation order and leaves
+// each moved object findable and movable again from its new scene.
+TEST_F(ObjectTest, MovingObjectsBetweenScenesKeepsCreationOrder) {
+  auto& scenes = SceneManager::Instance();
+  std::vector<GameObject*> made;
+  for (int i = 0; i < 12; ++i) made.push_back(GameObject::Create("o" + std::to_string(i)));
+  for (int i = 1; i < 12; i += 2) scenes.DontDestroyOnLoad(*made[i]);
+  made[0]->set_tag("Player");
+  made[3]->set_tag("Player");
+  auto names = [](Scene& scene) {
+    std::vector<std::string> out;
+    for (GameObject* root : scene.GetRootGameObjects())
+      if (root->name()[0] == 'o') out.push_back(root->name());
+    return out;
+  };
+  EXPECT_EQ(names(scenes.GetActiveScene()), (std::vector<std::string>{"o0", "o2", "o4", "o6", "o8", "o10"}));
+  EXPECT_EQ(names(scenes.PersistentScene()), (std::vector<std::string>{"o1", "o3", "o5", "o7", "o9", "o11"}));
+  EXPECT_EQ(GameObject::FindWithTag("Player"), made[0]);
+  made[0]->MoveToScene(scenes.PersistentScene());
+  made[3]->MoveToScene(scenes.GetActiveScene());
+  EXPECT_EQ(made[3]->scene(), &scenes.GetActiveScene());
+  EXPECT_EQ(GameObject::FindWithTag("Player"), made[3]);
+  EXPECT_EQ(names(scenes.GetActiveScene()), (std::vector<std::string>{"o2", "o4", "o6", "o8", "o10", "o3"}));
+  for (GameObject* go : made) GameObject::Destroy(go);
+}
+
 // A process that ends with objects still in a scene (any exit that skips the program's own
 // clearing): the scenes were made before the first behaviour, so at exit they would be torn down
 // after the behaviour registry and every other list their objects leave. The sanitizer run sees
