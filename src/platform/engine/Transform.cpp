@@ -1,7 +1,6 @@
 #include "platform/engine/Transform.h"
 
 #include <algorithm>
-#include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtx/matrix_decompose.hpp>
 
 #include "platform/engine/Check.h"
@@ -62,16 +61,32 @@ void Transform::ParentChanged() {
 glm::vec3 Transform::localEulerAngles() const { return glm::degrees(glm::eulerAngles(localRotation_)); }
 void Transform::set_localEulerAngles(const glm::vec3& degrees) { set_localRotation(glm::quat(glm::radians(degrees))); }
 
+// Translation * rotation * scale, built in place: the rotation's columns scaled, the position as
+// the last column, with none of the products by identity.
 glm::mat4 Transform::localMatrix() const {
-  glm::mat4 m = glm::translate(glm::mat4(1.0f), localPosition());
-  m *= glm::mat4_cast(localRotation_);
-  return glm::scale(m, localScale_);
+  glm::mat4 m = glm::mat4_cast(localRotation_);
+  m[0] *= localScale_.x;
+  m[1] *= localScale_.y;
+  m[2] *= localScale_.z;
+  m[3] = glm::vec4(localPosition(), 1.0f);
+  return m;
 }
 
 void Transform::set_position(const glm::vec3& p) { set_localPosition(parent_ ? parent_->InverseTransformPoint(p) : p); }
 
 void Transform::set_rotation(const glm::quat& q) {
   set_localRotation(parent_ ? glm::inverse(parent_->rotation()) * q : q);
+}
+
+void Transform::SetPositionAndRotation(const glm::vec3& p, const glm::quat& q) {
+  // An interface rectangle derives its local position from its layout: it takes the long way.
+  if (AsRect()) {
+    set_position(p);
+    return set_rotation(q);
+  }
+  localPosition_ = parent_ ? parent_->InverseTransformPoint(p) : p;
+  localRotation_ = parent_ ? glm::inverse(parent_->rotation()) * q : q;
+  LocalChanged();
 }
 
 glm::vec3 Transform::eulerAngles() const { return glm::degrees(glm::eulerAngles(rotation())); }

@@ -42,6 +42,8 @@ class Transform : public Component {
   void set_position(const glm::vec3& p);
   glm::quat rotation() const { return World().rotation; }
   void set_rotation(const glm::quat& q);
+  // Both world values at once: the stale mark spreads through the children once.
+  void SetPositionAndRotation(const glm::vec3& p, const glm::quat& q);
   glm::vec3 eulerAngles() const;
   void set_eulerAngles(const glm::vec3& degrees);
   glm::vec3 lossyScale() const { return World().scale; }

@@ -208,10 +208,13 @@ void Rigidbody2D::WriteTransform(const Pose2D& pose, float transformAngle) {
   // Both read before either is written: the world values are computed once per write.
   glm::vec3 position = t.position();
   glm::quat rotation = t.rotation();
-  t.set_position(glm::vec3(pose.position, position.z));
+  glm::vec3 moved(pose.position, position.z);
   // Turn about z only, keeping any tilt the picture has about x and y.
   float turn = AngleDelta(transformAngle, pose.angle);
-  if (turn != 0.0f) t.set_rotation(glm::normalize(glm::angleAxis(turn, glm::vec3(0.0f, 0.0f, 1.0f)) * rotation));
+  if (turn != 0.0f)
+    t.SetPositionAndRotation(moved, glm::normalize(glm::angleAxis(turn, glm::vec3(0.0f, 0.0f, 1.0f)) * rotation));
+  else
+    t.set_position(moved);
   lastPose_ = pose;
   agreedVersion_ = t.worldVersion();
 }
