@@ -1,5 +1,7 @@
 #include "platform/physics/PhysicsEvents.h"
 
+#include <algorithm>
+
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/engine/GameObject.h"
@@ -39,7 +41,14 @@ bool PhysicsEvents::ShouldCollide(b2Fixture* fixtureA, b2Fixture* fixtureB) {
 void PhysicsEvents::BeginContact(b2Contact* contact) {
   Collider2D* a = ColliderOf(contact->GetFixtureA());
   Collider2D* b = ColliderOf(contact->GetFixtureB());
-  if (!a || !b || ++touching_[PairKey(*a, *b)] != 1) return;
+  if (!a || !b) return;
+  auto key = PairKey(*a, *b);
+  auto it = Touching(key);
+  if (it != touching_.end() && it->first == key) {
+    ++it->second;
+    return;
+  }
+  touching_.insert(it, {key, 1});
   Event event{true, contact->GetFixtureA()->IsSensor() || contact->GetFixtureB()->IsSensor(), Ref<Collider2D>(a),
               Ref<Collider2D>(b)};
   if (!event.trigger) {
@@ -58,11 +67,17 @@ void PhysicsEvents::EndContact(b2Contact* contact) {
   Collider2D* a = ColliderOf(contact->GetFixtureA());
   Collider2D* b = ColliderOf(contact->GetFixtureB());
   if (!a || !b) return;
-  auto it = touching_.find(PairKey(*a, *b));
-  if (it == touching_.end() || --it->second > 0) return;
+  auto key = PairKey(*a, *b);
+  auto it = Touching(key);
+  if (it == touching_.end() || it->first != key || --it->second > 0) return;
   touching_.erase(it);
   queue_.push_back(Event{false, contact->GetFixtureA()->IsSensor() || contact->GetFixtureB()->IsSensor(),
                          Ref<Collider2D>(a), Ref<Collider2D>(b)});
+}
+
+std::vector<PhysicsEvents::PairCount>::iterator PhysicsEvents::Touching(const std::pair<uint64_t, uint64_t>& key) {
+  return std::lower_bound(touching_.begin(), touching_.end(), key,
+                          [](const PairCount& entry, const auto& k) { return entry.first < k; });
 }
 
 void PhysicsEvents::Deliver() {

@@ -7,7 +7,6 @@
 
 #include <array>
 #include <cstdint>
-#include <map>
 #include <utility>
 #include <vector>
 
@@ -45,9 +44,14 @@ class PhysicsEvents final : public b2ContactListener, public b2ContactFilter {
   void Dispatch(const Event& event, bool sideA);
 
   std::vector<Event> queue_;
-  // Touching fixture pairs per collider pair: a collider made of several pieces (a concave
-  // polygon, an edge chain) enters once and exits once.
-  std::map<std::pair<uint64_t, uint64_t>, int> touching_;
+  using PairCount = std::pair<std::pair<uint64_t, uint64_t>, int>;
+  // Where the count of a collider pair is, or would be inserted.
+  std::vector<PairCount>::iterator Touching(const std::pair<uint64_t, uint64_t>& key);
+
+  // Touching fixture pairs per collider pair, sorted by pair: a collider made of several pieces
+  // (a concave polygon, an edge chain) enters once and exits once. A flat list, so that contacts
+  // beginning and ending every step allocate nothing once it has grown.
+  std::vector<PairCount> touching_;
 };
 
 }  // namespace platform
