@@ -55,41 +55,41 @@ void BM_DataColdStart(benchmark::State& state) {
 }
 BENCHMARK(BM_DataColdStart)->Unit(benchmark::kMillisecond);
 
-void BM_ProfileCoinAssignment(benchmark::State& state) {
+// A started data layer whose player record has the coin listeners the game always has (the
+// counter, the release controller).
+struct CreditingProfile {
+  CreditingProfile() {
+    data.Init();
+    platform::Files::Sync();  // the first start's files are not part of a frame
+    DataFolder::DropDownloads();
+    QvGame::QvEventManager::Instance().AddListener(QvGame::QvEventType::COINCHANGED,
+                                                   QvGame::QvEventHandler(&listener, [](const QvGame::EventArgs*) {}));
+  }
+  ~CreditingProfile() { QvGame::QvEventManager::Instance().RemoveAllListener(QvGame::QvEventType::COINCHANGED); }
+  Profile& profile() { return data.profileList[0]; }
+
   DataFolder folder;
   GameData data;
-  data.Init();
-  DataFolder::DropDownloads();
-  // The game always has coin listeners (the counter, the release controller).
   int listener = 0;
-  QvGame::QvEventManager::Instance().AddListener(QvGame::QvEventType::COINCHANGED,
-                                                 QvGame::QvEventHandler(&listener, [](const QvGame::EventArgs*) {}));
-  Profile& profile = data.profileList[0];
+};
+
+void BM_ProfileCoinAssignment(benchmark::State& state) {
+  CreditingProfile crediting;
   int coin = 0;
-  for (auto _ : state) profile.SetCoin(++coin);
-  QvGame::QvEventManager::Instance().RemoveAllListener(QvGame::QvEventType::COINCHANGED);
+  for (auto _ : state) crediting.profile().SetCoin(++coin);
 }
 BENCHMARK(BM_ProfileCoinAssignment)->Unit(benchmark::kMicrosecond);
 
 // A frame that credits once: the assignment and the end-of-frame write of the record file, with
 // the disk sync it brings once a second of frame time.
 void BM_ProfileCoinAssignmentFrame(benchmark::State& state) {
-  DataFolder folder;
-  GameData data;
-  data.Init();
-  platform::Files::Sync();  // the first start's files are not part of a frame
-  DataFolder::DropDownloads();
-  int listener = 0;
-  QvGame::QvEventManager::Instance().AddListener(QvGame::QvEventType::COINCHANGED,
-                                                 QvGame::QvEventHandler(&listener, [](const QvGame::EventArgs*) {}));
-  Profile& profile = data.profileList[0];
+  CreditingProfile crediting;
   int coin = 0;
   for (auto _ : state) {
-    profile.SetCoin(++coin);
+    crediting.profile().SetCoin(++coin);
     platform::Time::unscaledTime += 1.0 / 60.0;
     platform::Files::Flush();
   }
-  QvGame::QvEventManager::Instance().RemoveAllListener(QvGame::QvEventType::COINCHANGED);
 }
 BENCHMARK(BM_ProfileCoinAssignmentFrame)->Unit(benchmark::kMicrosecond);
 
