@@ -1,10 +1,11 @@
 // The game scene's whole frame without drawing (physics, behaviours, step sequences, tweens,
 // interface updates) with 10, 100 and 300 balls on the board, beside a plain Box2D world doing the
 // same work: the scene's static and sliding bodies, balls made from a live ball of the game (size,
-// mass, drag, gravity, material, never sleeping), the sliding board following the path recorded
-// from the game's own board, and the game's nudge for resting balls. Balls that land are dropped
-// again at random x, so the count holds. Both report their touching contacts and mean ball height,
-// so that the work can be seen to match, and the run ends with the game/plain ratios of medians.
+// mass, drag, gravity, material, never sleeping, dropped where the game drops them), the sliding
+// board following the path recorded from the game's own board, and the game's nudge for resting
+// balls. A ball that touches a box is dropped again at random x, so the count holds. Both report
+// their touching contacts, drops and mean ball height, so that the work can be seen to match, and
+// the run ends with the game/plain ratios of medians.
 // Last, the cost of drawing such a frame on the offscreen target.
 //   bench_BoardFrame --benchmark_repetitions=5   (TMPDIR=/dev/shm puts its data folder in memory)
 #include <benchmark/benchmark.h>
@@ -21,6 +22,7 @@
 #include "board/Ball.h"
 #include "board/BallController.h"
 #include "board/BoardBcontroller.h"
+#include "board/BoxItem.h"
 #include "board/GameSceneManager.h"
 #include "core/PoolObject.h"
 #include "core/QvGameFramework.h"
@@ -178,6 +180,7 @@ BENCHMARK(BM_GameFrame)->Arg(10)->Arg(100)->Arg(300)->Unit(benchmark::kMicroseco
 struct BallBody {
   float radius = 0, mass = 1, gravityScale = 1, drag = 0, angularDrag = 0, friction = 0, bounciness = 0;
   bool neverSleeps = true;
+  float dropY = 0;  // where the game drops a ball, in the world
 };
 
 BallBody ReadBall() {
@@ -188,7 +191,7 @@ BallBody ReadBall() {
   glm::vec3 scale = ball.transform().lossyScale();
   return {collider.radius() * std::max(std::abs(scale.x), std::abs(scale.y)), rb.mass(), rb.gravityScale(), rb.drag(),
           rb.angularDrag(), collider.sharedMaterial().friction, collider.sharedMaterial().bounciness,
-          rb.sleepMode() == RigidbodySleepMode2D::NeverSleep};
+          rb.sleepMode() == RigidbodySleepMode2D::NeverSleep, ball.transform().position().y};
 }
 
 // The same bodies in a world of Box2D's own, read from the game scene's colliders.
@@ -200,7 +203,6 @@ class PlainBoard {
     ball_ = ReadBall();
     BallController& balls = *BallController::Instance();
     dropRange_ = balls.BallRange;
-    dropY_ = balls.creatPos->position().y;
     glm::vec2 g = Physics2D::gravity();
     world_.SetGravity(b2Vec2(g.x, g.y));
     b2BodyDef staticDef;
@@ -221,11 +223,15 @@ class PlainBoard {
     ++frame_;
     for (Ball& ball : balls_) {
       NudgeIfResting(ball);
-      if (ball.body->GetPosition().y < kLandedY) Drop(ball);
+      if (TouchesABox(ball)) {
+        Drop(ball);
+        ++drops_;
+      }
     }
   }
 
   int Touching() { return TouchingContacts(world_); }
+  int64_t drops() const { return drops_; }
   double MeanBallHeight() const {
     std::vector<float> heights;
     for (const Ball& ball : balls_) heights.push_back(ball.body->GetPosition().y);
@@ -233,7 +239,7 @@ class PlainBoard {
   }
 
  private:
-  static constexpr float kLandedY = -7.75f;  // the top of the box areas
+  static constexpr uintptr_t kBoxSensor = 1;  // fixture user data of the boxes' triggers
   static constexpr uint16 kBallCategory = 0x2;
   static constexpr float kLongestDrive = 1.0f;  // farther than this in one step, the engine teleports
 
@@ -268,21 +274,25 @@ class PlainBoard {
       }
       body = board.body;
     }
-    glm::vec2 at = glm::vec2(object.transform().position()) - origin + collider->offset();
+    // The shape as the object's scale makes it, as the engine builds it.
+    glm::vec2 at = glm::vec2(object.transform().TransformPoint(glm::vec3(collider->offset(), 0.0f))) - origin;
+    glm::vec2 scale = glm::abs(glm::vec2(object.transform().lossyScale()));
     b2FixtureDef fixture;
     b2CircleShape circle;
     b2PolygonShape box;
     if (auto* c = dynamic_cast<CircleCollider2D*>(collider)) {
       circle.m_p.Set(at.x, at.y);
-      circle.m_radius = c->radius();
+      circle.m_radius = c->radius() * std::max(scale.x, scale.y);
       fixture.shape = &circle;
     } else if (auto* b = dynamic_cast<BoxCollider2D*>(collider)) {
-      box.SetAsBox(b->size().x / 2, b->size().y / 2, b2Vec2(at.x, at.y), glm::radians(object.transform().eulerAngles().z));
+      box.SetAsBox(b->size().x * scale.x / 2, b->size().y * scale.y / 2, b2Vec2(at.x, at.y),
+                   glm::radians(object.transform().eulerAngles().z));
       fixture.shape = &box;
     } else {
       return;
     }
     fixture.isSensor = collider->isTrigger();
+    if (object.GetComponent<BoxItem>()) fixture.userData.pointer = kBoxSensor;
     fixture.friction = collider->sharedMaterial().friction;
     fixture.restitution = collider->sharedMaterial().bounciness;
     body->CreateFixture(&fixture);
@@ -339,10 +349,22 @@ class PlainBoard {
 
   void Drop(Ball& ball) {
     std::uniform_real_distribution<float> x(dropRange_.x, dropRange_.y);
-    ball.body->SetTransform(b2Vec2(x(random_), dropY_), 0.0f);
+    ball.body->SetTransform(b2Vec2(x(random_), ball_.dropY), 0.0f);
     ball.body->SetLinearVelocity(b2Vec2(0.0f, 0.0f));
     ball.body->SetAngularVelocity(0.0f);
     ball.restTime = 0;
+  }
+
+  // As a box's trigger takes a ball in the game.
+  static bool TouchesABox(const Ball& ball) {
+    for (b2ContactEdge* edge = ball.body->GetContactList(); edge; edge = edge->next) {
+      b2Contact& contact = *edge->contact;
+      if (!contact.IsTouching()) continue;
+      if (contact.GetFixtureA()->GetUserData().pointer == kBoxSensor ||
+          contact.GetFixtureB()->GetUserData().pointer == kBoxSensor)
+        return true;
+    }
+    return false;
   }
 
   // The game's push for a ball that came to rest on a peg or a wall.
@@ -362,19 +384,22 @@ class PlainBoard {
   b2World world_;
   BallBody ball_;
   glm::vec2 dropRange_{0.0f};
-  float dropY_ = 0;
   std::map<Rigidbody2D*, Board> boards_;
   std::vector<Ball> balls_;
   std::mt19937 random_{1};
   float accumulator_ = 0;
   size_t frame_ = 0;
+  int64_t drops_ = 0;
 };
 
 void BM_PlainBox2DFrame(benchmark::State& state) {
   PlainBoard board(static_cast<int>(state.range(0)));
   for (int i = 0; i < 600; ++i) board.Frame();
+  int64_t before = board.drops();
   for (auto _ : state) board.Frame();
   state.counters["balls"] = static_cast<double>(state.range(0));
+  state.counters["drops"] =
+      benchmark::Counter(static_cast<double>(board.drops() - before), benchmark::Counter::kAvgIterations);
   WorkCounters work;
   for (int i = 0; i < kCheckFrames; ++i) {
     board.Frame();
