@@ -39,6 +39,7 @@ constexpr int kExitCannotRun = 1;     // no display, no window or surface, a scr
 constexpr int kExitBadInput = 2;      // command line, settings resource or script
 constexpr int kExitCannotStart = 3;   // data folder not writable, table package damaged
 constexpr Uint32 kHiddenWakeMs = 250;
+constexpr const char* kLoadingScene = "Start";
 
 constexpr const char* kExitCodesHelp =
     "Exit codes: 0 the run ended normally; 1 the game could not run (no display, no window, a screenshot "
@@ -111,6 +112,25 @@ void EndRunMode() {
 // Script input waits for the board: a tap on the loading screen would otherwise vanish.
 bool GameTakesInput() { return GameSceneManager::Instance() != nullptr; }
 
+// Start-up milestones at debug level (scripts/startup-times.py reads them). The monotonic clock's
+// reading lets a caller that noted the same clock when it started the process count from process
+// start; the time since the program's code began leaves out loading the program and its libraries.
+const double codeBegan = SystemClock().Seconds();
+
+void LogMilestone(const char* what) {
+  double now = SystemClock().Seconds();
+  Log::Debug("start-up: {} {:.1f} ms after the program's code began (monotonic clock {:.6f} s)", what,
+             (now - codeBegan) * 1000, now);
+}
+
+// Logs the first frame of the game scene once.
+void NoteFirstGameFrame() {
+  static bool noted = false;
+  if (noted || !GameTakesInput()) return;
+  noted = true;
+  LogMilestone("first game frame");
+}
+
 int RunHeadless(const Options& options) {
   ManualClock clock;
   Engine::Instance().SetClock(clock);
@@ -151,6 +171,7 @@ int RunHeadless(const Options& options) {
     if (!untilScriptEnds && i >= frames) break;
     if (untilScriptEnds && script->Finished()) break;
     Engine::Instance().Tick();
+    NoteFirstGameFrame();
     clock.Advance(1.0 / 60.0);
   }
   EndRunMode();
@@ -209,6 +230,7 @@ int RunWindow(const Options& options) {
     SDL_Quit();
     return kExitCannotStart;
   }
+  LogMilestone("video started");
   int windowWidth = 0, windowHeight = 0;
   FirstWindowSize(windowWidth, windowHeight);
   auto renderer = Renderer::CreateWindow(Application::productName, windowWidth, windowHeight, Screen::width, Screen::height);
@@ -216,21 +238,27 @@ int RunWindow(const Options& options) {
     SDL_Quit();
     return kExitCannotRun;
   }
-  // Headless runs stay on the silent recorder; the window plays through the sound device.
-  AudioOutput::OpenDevice();
+  LogMilestone("window and its renderer made");
   // The renderer maps window pixels to screen pixels itself (letterboxing included).
   SdlInput input;
   QvGame::Runtime::UseInput([&] { input.Poll(); });
   SDL_Window* window = renderer->window();
+  bool loadingDrawn = false;
   Engine::Instance().stages().drawing = [&] {
-    if (WindowShown(window)) renderer->RenderFrame();
+    if (!WindowShown(window)) return;
+    bool loading = !loadingDrawn && SceneManager::Instance().GetActiveScene().name() == kLoadingScene;
+    renderer->RenderFrame();
+    if (loading) LogMilestone("first loading frame drawn");
+    loadingDrawn = loadingDrawn || loading;
   };
   int64_t limit = options.frames > 0 ? options.frames : 0;
   SystemClock clock;
   bool paused = false;
+  bool deviceTried = false;
   for (int64_t i = 0; !Application::quitRequested && (limit == 0 || i < limit); ++i) {
     double start = clock.Seconds();
     Engine::Instance().Tick();
+    NoteFirstGameFrame();
     if (options.seconds > 0 && Time::unscaledTime >= options.seconds) break;
     // Minimised or hidden: nothing is drawn and the loop sleeps on the event queue, waking a few
     // times a second so that timers and the refill keep running by the clock. The music pauses
@@ -240,10 +268,19 @@ int RunWindow(const Options& options) {
       paused = !shown;
       Application::SendPause(paused);
     }
+    // Headless runs stay on the silent recorder; the window plays through the sound device. It
+    // opens once the loading screen is on screen (opening takes up to a tenth of a second), before
+    // the start-up's second step adds the audio manager and the loading sequence plays its sound.
+    if (!deviceTried && (loadingDrawn || paused)) {
+      deviceTried = true;
+      AudioOutput::OpenDevice();
+    }
     if (paused) {
       SDL_WaitEventTimeout(nullptr, kHiddenWakeMs);
       continue;
     }
+    // The frames before the loading screen have nothing to show and are not held to the rate.
+    if (!loadingDrawn) continue;
     int fps = Application::targetFrameRate > 0 ? Application::targetFrameRate : 60;
     double wait = 1.0 / fps - (clock.Seconds() - start);
     if (wait > 0) SDL_Delay(static_cast<Uint32>(wait * 1000));
@@ -332,7 +369,7 @@ int main(int argc, char** argv) {
   }
   int rc = Boot(options);
   if (rc == kExitOk) {
-    SceneManager::Instance().LoadScene("Start");
+    SceneManager::Instance().LoadScene(kLoadingScene);
     rc = options.headless ? RunHeadless(options) : RunWindow(options);
     Prefs::Save();
     if (options.dumpState) PrintDump();

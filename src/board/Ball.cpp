@@ -76,8 +76,10 @@ void Ball::Update() {
 void Ball::RollSymbol(glm::vec2 velocity) {
   if (!symbolTransform) return;
   glm::vec3 axis = glm::cross(glm::vec3(velocity, 0.0f), glm::vec3(0.0f, 0.0f, -1.0f));
-  float angle = glm::length(velocity) * platform::Time::deltaTime * -100.0f;
-  if (glm::length(axis) > 1e-6f && angle != 0.0f) {
+  // The axis is the velocity turned a quarter: one length serves both.
+  float speed = glm::length(velocity);
+  float angle = speed * platform::Time::deltaTime * -100.0f;
+  if (speed > 1e-6f && angle != 0.0f) {
     glm::quat spin = glm::angleAxis(glm::radians(angle), glm::normalize(axis));
     symbolTransform->set_localRotation(glm::normalize(symbolTransform->localRotation() * spin));
   } else if (faceKnown_) {

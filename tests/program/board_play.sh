@@ -18,8 +18,10 @@ play second
 python3 - "$dir/first.txt" "$dir/first/prefs.json" "$dir/second.txt" <<'PY'
 import json, re, sys
 def lines(path):
-    # Without the wall-clock stamp that starts each log line.
-    return [re.sub(r"^\[[\d:.]+\] ", "", l) for l in open(path, encoding="utf-8").read().splitlines()]
+    # Without the wall-clock stamp that starts each log line, and without the start-up milestones,
+    # which tell times.
+    stripped = [re.sub(r"^\[[\d:.]+\] ", "", l) for l in open(path, encoding="utf-8").read().splitlines()]
+    return [l for l in stripped if not l.startswith("[debug] start-up: ")]
 out = lines(sys.argv[1])
 dump = json.loads([l for l in out if l.startswith("{")][-1])
 drops = [int(m.group(1)) for l in out if (m := re.search(r"drop at x -?[\d.]+: (\d+) balls left", l))]

@@ -70,11 +70,6 @@ std::string ProjectSettings::LayerToName(int layer) const {
   return layer >= 0 && layer < 32 ? layers_[static_cast<size_t>(layer)] : std::string{};
 }
 
-bool ProjectSettings::CollisionEnabled(int a, int b) const {
-  if (a < 0 || a >= 32 || b < 0 || b >= 32) return false;
-  return (collisionMask_[static_cast<size_t>(a)] >> b) & 1u;
-}
-
 void ProjectSettings::SetCollision(int a, int b, bool enabled) {
   auto set = [&](int x, int y) {
     if (enabled) collisionMask_[static_cast<size_t>(x)] |= 1u << y;

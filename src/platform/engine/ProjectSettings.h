@@ -20,7 +20,11 @@ class ProjectSettings {
   // -1 when no layer has that name.
   int NameToLayer(const std::string& name) const;
   std::string LayerToName(int layer) const;
-  bool CollisionEnabled(int layerA, int layerB) const;
+  // Inline: asked for every pair of shapes that come near each other.
+  bool CollisionEnabled(int layerA, int layerB) const {
+    if (layerA < 0 || layerA >= 32 || layerB < 0 || layerB >= 32) return false;
+    return (collisionMask_[static_cast<size_t>(layerA)] >> layerB) & 1u;
+  }
   void SetCollision(int layerA, int layerB, bool enabled);
   // -1 when unknown; sorting layers draw in list order.
   int SortingLayerIndex(const std::string& name) const;

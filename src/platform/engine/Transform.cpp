@@ -34,7 +34,17 @@ const Transform::WorldValues& Transform::World() const {
     world_ = {local, localRotation_, localScale_};
   }
   worldStale_ = false;
+  inverseStale_ = true;
   return world_;
+}
+
+const glm::mat4& Transform::worldToLocalMatrix() const {
+  const WorldValues& world = World();
+  if (inverseStale_ || untracked_) {
+    worldInverse_ = glm::inverse(world.matrix);
+    inverseStale_ = false;
+  }
+  return worldInverse_;
 }
 
 void Transform::LocalChanged() {
@@ -94,10 +104,8 @@ void Transform::set_eulerAngles(const glm::vec3& degrees) { set_rotation(glm::qu
 
 glm::vec3 Transform::TransformPoint(const glm::vec3& p) const { return glm::vec3(World().matrix * glm::vec4(p, 1.0f)); }
 
-// Undoes each level's translation, rotation and scale in turn: no matrix to invert.
 glm::vec3 Transform::InverseTransformPoint(const glm::vec3& p) const {
-  glm::vec3 inParent = parent_ ? parent_->InverseTransformPoint(p) : p;
-  return (glm::conjugate(localRotation_) * (inParent - localPosition())) / localScale_;
+  return glm::vec3(worldToLocalMatrix() * glm::vec4(p, 1.0f));
 }
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {

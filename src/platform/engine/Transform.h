@@ -50,7 +50,7 @@ class Transform : public Component {
 
   glm::mat4 localMatrix() const;
   glm::mat4 localToWorldMatrix() const { return World().matrix; }
-  glm::mat4 worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
+  const glm::mat4& worldToLocalMatrix() const;
   glm::vec3 TransformPoint(const glm::vec3& p) const;
   glm::vec3 InverseTransformPoint(const glm::vec3& p) const;
   void Translate(const glm::vec3& delta) { set_position(position() + delta); }
@@ -103,6 +103,10 @@ class Transform : public Component {
     glm::vec3 scale{1.0f};
   };
   const WorldValues& World() const;
+  // Kept beside the world values: setting a world pose under a parent is one product, however
+  // deep the parent sits.
+  mutable glm::mat4 worldInverse_{1.0f};
+  mutable bool inverseStale_ = true;
   // Marks this transform and everything below it stale. A stale transform's children are stale
   // too, so the walk stops at one that already is.
   void WorldChanged();

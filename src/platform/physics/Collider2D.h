@@ -54,6 +54,7 @@ class Collider2D : public Behaviour {
 
  private:
   friend class Physics2D;
+  friend class PhysicsEvents;
   friend class Rigidbody2D;
 
   // Before each step and query: attaches to the right body, follows the transform, rebuilds.
@@ -77,7 +78,7 @@ class Collider2D : public Behaviour {
   b2Body* buildBody_ = nullptr;  // the body AddShape adds to, while CreateShapes runs
   std::vector<b2Fixture*> fixtures_;
   glm::mat3 builtToBody_{0.0f};
-  int builtLayer_ = 0;
+  int builtLayer_ = 0;  // the object's layer as the fixtures were last filtered
   // The world versions of the transform and of its body's transform at the last sync.
   uint64_t syncedVersion_ = 0, syncedFrameVersion_ = 0;
   bool shapeDirty_ = true;

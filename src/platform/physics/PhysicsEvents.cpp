@@ -35,7 +35,8 @@ bool PhysicsEvents::ShouldCollide(b2Fixture* fixtureA, b2Fixture* fixtureB) {
   Collider2D* a = ColliderOf(fixtureA);
   Collider2D* b = ColliderOf(fixtureB);
   if (!a || !b) return true;
-  return ProjectSettings::Instance().CollisionEnabled(a->gameObject().layer(), b->gameObject().layer());
+  // The layers as of the sync before this step, which refilters a collider whose layer changed.
+  return ProjectSettings::Instance().CollisionEnabled(a->builtLayer_, b->builtLayer_);
 }
 
 void PhysicsEvents::BeginContact(b2Contact* contact) {
@@ -83,7 +84,8 @@ std::vector<PhysicsEvents::PairCount>::iterator PhysicsEvents::Touching(const st
 void PhysicsEvents::Deliver() {
   // Callbacks that disable colliders end contacts, which appends exit events to this queue.
   for (size_t i = 0; i < queue_.size(); ++i) {
-    Event event = queue_[i];
+    // Moved out, not copied: the queue may grow meanwhile, and it is cleared after.
+    Event event = std::move(queue_[i]);
     // An event about a collider destroyed since is dropped: there is nothing left to hand over.
     if (!event.a || !event.b) continue;
     Dispatch(event, true);

@@ -214,6 +214,14 @@ void Renderer::DrawQuad(Texture* texture, const glm::vec2 position[4], const glm
   if (!texture) texture = white_.get();
   bool axisAligned = position[0].x == position[1].x && position[0].y == position[3].y;
   if (software_ && !axisAligned && CopyRotated(*texture, position, uv, color)) return;
+  glm::vec2 snapped[4];
+  if (software_ && axisAligned) {
+    // The software renderer copies an upright rectangle at whole pixels, cutting its position and
+    // its size apart: rounded corners keep neighbouring quads (the slices of a framed picture)
+    // edge to edge instead of a pixel apart.
+    for (int i = 0; i < 4; ++i) snapped[i] = glm::round(position[i]);
+    position = snapped;
+  }
   if (!Batch(texture, !texture->opaque() || color.a < 1.0f)) return;
   SDL_Color c = ToSdlColor(color);
   int base = static_cast<int>(vertices_.size());

@@ -52,6 +52,21 @@ class OffscreenRenderTest : public ui_test::UiTestScene {
   Camera* camera = nullptr;
 };
 
+// Neighbouring rectangles whose shared edge falls between pixels, as the slices of a framed
+// picture do on most screens, leave no background showing between them.
+TEST_F(OffscreenRenderTest, NeighbouringRectsMeetWithoutAGap) {
+  GameObject* canvas = MakeCanvas();
+  // At a fifth of canvas units: pixels 20.6..41.2 and 41.2..61.8 on row 20.6..41.2.
+  for (float x : {103.0f, 206.0f}) {
+    Image* image = MakeImage(canvas, "red", {x, -103}, {103, 103}, {1, 0, 0, 1});
+    RectTransform& rt = image->rectTransform();
+    rt.anchorMin = rt.anchorMax = {0, 1};
+    rt.pivot = {0, 1};
+  }
+  renderer->RenderFrame();
+  for (int x = 22; x <= 60; ++x) EXPECT_TRUE(Is(renderer->ReadPixel(x, 30), 255, 0, 0)) << "column " << x;
+}
+
 TEST_F(OffscreenRenderTest, RedImageLandsWhereItsRectSays) {
   GameObject* canvas = MakeCanvas();
   // 200 x 100 canvas units at the top left with a 100-unit margin: pixels x 20..60, y 20..40.
