@@ -61,7 +61,7 @@ bool PngSize(const std::filesystem::path& file, int& width, int& height, std::st
 
 Texture::Texture(SDL_Surface* surface, std::string name)
     : surface_(surface), name_(std::move(name)), width_(surface->w), height_(surface->h), decoded_(true),
-      opaque_(AllOpaque(surface)) {}
+      opaque_(AllOpaque(surface)), opacityKnown_(true) {}
 
 Texture::Texture(std::filesystem::path file, std::string name, int width, int height)
     : file_(std::move(file)), name_(std::move(name)), width_(width), height_(height) {}
@@ -80,6 +80,13 @@ void Texture::DecodeFile() {
     return;
   }
   opaque_ = AllOpaque(surface_);
+  opacityKnown_ = true;
+}
+
+void Texture::ReleasePixels() {
+  SDL_FreeSurface(surface_);
+  surface_ = nullptr;
+  decoded_ = false;
 }
 
 SDL_Surface* Texture::surface() {
@@ -88,7 +95,7 @@ SDL_Surface* Texture::surface() {
 }
 
 bool Texture::opaque() {
-  if (!decoded_) DecodeFile();
+  if (!opacityKnown_) DecodeFile();
   return opaque_;
 }
 
@@ -129,6 +136,8 @@ SDL_Texture* Texture::Get(Renderer& renderer) {
     return nullptr;
   }
   SDL_SetTextureBlendMode(uploaded_, SDL_BLENDMODE_BLEND);
+  // The window's renderer keeps a copy of its own (the software GL driver in memory too).
+  if (renderer.window() && !file_.empty()) ReleasePixels();
   return uploaded_;
 }
 
