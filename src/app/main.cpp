@@ -239,8 +239,6 @@ int RunWindow(const Options& options) {
     return kExitCannotRun;
   }
   LogMilestone("window and its renderer made");
-  // Headless runs stay on the silent recorder; the window plays through the sound device.
-  AudioOutput::OpenDevice();
   // The renderer maps window pixels to screen pixels itself (letterboxing included).
   SdlInput input;
   QvGame::Runtime::UseInput([&] { input.Poll(); });
@@ -256,6 +254,7 @@ int RunWindow(const Options& options) {
   int64_t limit = options.frames > 0 ? options.frames : 0;
   SystemClock clock;
   bool paused = false;
+  bool deviceTried = false;
   for (int64_t i = 0; !Application::quitRequested && (limit == 0 || i < limit); ++i) {
     double start = clock.Seconds();
     Engine::Instance().Tick();
@@ -269,10 +268,19 @@ int RunWindow(const Options& options) {
       paused = !shown;
       Application::SendPause(paused);
     }
+    // Headless runs stay on the silent recorder; the window plays through the sound device. It
+    // opens once the loading screen is on screen (opening takes up to a tenth of a second), before
+    // the start-up's second step adds the audio manager and the loading sequence plays its sound.
+    if (!deviceTried && (loadingDrawn || paused)) {
+      deviceTried = true;
+      AudioOutput::OpenDevice();
+    }
     if (paused) {
       SDL_WaitEventTimeout(nullptr, kHiddenWakeMs);
       continue;
     }
+    // The frames before the loading screen have nothing to show and are not held to the rate.
+    if (!loadingDrawn) continue;
     int fps = Application::targetFrameRate > 0 ? Application::targetFrameRate : 60;
     double wait = 1.0 / fps - (clock.Seconds() - start);
     if (wait > 0) SDL_Delay(static_cast<Uint32>(wait * 1000));

@@ -27,7 +27,12 @@ std::string StartSceneManager::ProgressLabel(float percent) {
   return "Loading ..." + std::string(digits, end) + "%";
 }
 
-void StartSceneManager::Start() {
+void StartSceneManager::Start() { StartCoroutine(StartFramework()); }
+
+platform::Coroutine StartSceneManager::StartFramework() {
+  // The start-up's first step (the tables and every record file) waits until this frame is drawn,
+  // so that the loading screen is on screen while it runs.
+  co_await platform::EndOfFrame();
   QvGame::QvGameFramework::Instance().Init(platform::IfAlive(this, [](StartSceneManager& self) { self.Initialise(); }));
 }
 

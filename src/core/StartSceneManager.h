@@ -1,6 +1,6 @@
 #pragma once
-// The controller of the loading scene: starts the framework, then loads the scene "Game" in the
-// background behind a progress bar.
+// The controller of the loading scene: starts the framework once its first frame is drawn, then
+// loads the scene "Game" in the background behind a progress bar.
 #include <memory>
 
 #include "platform/engine/Component.h"
@@ -30,6 +30,7 @@ class StartSceneManager final : public platform::Behaviour {
   static std::string ProgressLabel(float percent);
 
  private:
+  platform::Coroutine StartFramework();
   void Initialise();
   platform::Coroutine LoadingSequence();
 

@@ -20,8 +20,10 @@
 #include "data/GameData.h"
 #include "data/Profile.h"
 #include "data/TimeManager.h"
+#include "platform/engine/Application.h"
 #include "platform/engine/Clock.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/Files.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Prefs.h"
 #include "platform/engine/SceneManager.h"
@@ -70,6 +72,8 @@ void Boot(const SimPlayerSetup& setup) {
   boot.clock = &frameClock;
   boot.wall = &wallClock;
   if (QvGame::Runtime::Boot(boot) != QvGame::BootResult::Ok) std::abort();
+  // The player's record files go with the worker: kept in memory, they cost no disk writes or syncs.
+  Files::KeepInMemory(Application::persistentDataPath);
   spdlog::set_level(spdlog::level::err);
   // Simulated players know the controls: the first-run guide would only hold their presses.
   Prefs::SetInt(QvGame::QvGuideHelper::kGuideKey, QvGame::QvGuideHelper::kFinished);

@@ -117,8 +117,8 @@ bool RunPlayers(const std::string& self, const RunOptions& o, const PlayerModel&
     if (done <= 0) break;
     int index = running[done];
     running.erase(done);
-    // A player's data folder (megabytes of record files after a week) is of no use once the
-    // worker has written its result; in memory, a large study's folders would fill it.
+    // A player's data folder is of no use once the worker has written its result (the worker keeps
+    // its record files in memory; what is left is the folder the game makes and checks at boot).
     std::error_code ec;
     fs::remove_all(scratch / ("player" + std::to_string(index)), ec);
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {

@@ -23,6 +23,9 @@ constexpr double kSyncInterval = 1.0;
 constexpr double kFirstRetry = 1.0;
 constexpr double kLongestRetry = 60.0;
 constexpr double kLogInterval = 60.0;
+// Files the game makes again by itself go a few a frame, after the others: the hundreds of a first
+// start would otherwise hold up its first frames.
+constexpr int kRecreatablePerFrame = 2;
 
 // A text that is not on disk yet: queued in this frame, or refused by the disk and waiting for
 // its next try.
@@ -41,6 +44,9 @@ struct State {
   double lastSync = 0;
   bool failureReported = false;
   std::function<void()> onFailure;
+  // KeepInMemory's folder, ending in a separator, and the texts of the files under it.
+  std::string memoryFolder;
+  std::map<std::string, std::string, std::less<>> memory;
 };
 
 void SyncAtExit();
@@ -51,6 +57,11 @@ State& S() {
   static bool registered = (std::atexit(SyncAtExit), true);
   (void)registered;
   return state;
+}
+
+bool InMemory(std::string_view path) {
+  const std::string& folder = S().memoryFolder;
+  return !folder.empty() && path.starts_with(folder);
 }
 
 // Real time of the frame loop: headless runs and tests step it by hand.
@@ -78,13 +89,23 @@ void SyncPath(const fs::path& path, bool folder) {
   ::close(fd);
 }
 
+int CreateTemp(const fs::path& temp) { return ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644); }
+
 // One attempt; why it failed goes to error.
 bool TryWrite(const fs::path& path, std::string_view text, std::string& error) {
+  if (InMemory(path.native())) {
+    S().memory.insert_or_assign(path.native(), std::string(text));
+    return true;
+  }
   std::error_code ec;
-  if (path.has_parent_path()) fs::create_directories(path.parent_path(), ec);
   fs::path temp = path;
   temp += ".tmp";
-  int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  int fd = CreateTemp(temp);
+  // The folder is made only when it is missing: looking for it before every write costs.
+  if (fd < 0 && errno == ENOENT && path.has_parent_path()) {
+    fs::create_directories(path.parent_path(), ec);
+    fd = CreateTemp(temp);
+  }
   if (fd < 0) {
     error = temp.string() + ": " + std::strerror(errno);
     return false;
@@ -112,7 +133,7 @@ void Written(const std::string& path, bool sync) {
     if (it->second.pause > 0) Log::Info("{} is saved again", path);
     s.pending.erase(it);
   }
-  if (sync) s.unsynced.insert(path);
+  if (sync && !InMemory(path)) s.unsynced.insert(path);
 }
 
 // Keeps the refused text for a later try with a doubled pause; logs once a minute per file and
@@ -132,13 +153,23 @@ void Refused(const std::string& path, Pending& pending, const std::string& error
   }
 }
 
+// A pending text written in this pass: all when forced, else those whose time has come, of the
+// recreatable ones never tried only the first few (all of them in a folder kept in memory).
+bool Due(std::string_view path, const Pending& pending, bool force, double now, int& recreatable) {
+  if (force) return true;
+  if (now < pending.nextTry) return false;
+  if (pending.sync || pending.pause > 0 || InMemory(path)) return true;
+  return recreatable++ < kRecreatablePerFrame;
+}
+
 // Writes every pending text that is due (all of them when force is set).
 void WriteDue(bool force) {
   State& s = S();
   double now = Now();
+  int recreatable = 0;
   for (auto it = s.pending.begin(); it != s.pending.end();) {
     auto next = std::next(it);
-    if (force || now >= it->second.nextTry) {
+    if (Due(it->first, it->second, force, now, recreatable)) {
       std::string error;
       if (TryWrite(it->first, it->second.text, error))
         Written(std::string(it->first), it->second.sync);  // erases it
@@ -169,6 +200,7 @@ void SyncAtExit() { Sync(); }
 std::optional<std::string> ReadText(const fs::path& path) {
   State& s = S();
   if (auto it = s.pending.find(path.native()); it != s.pending.end()) return it->second.text;
+  if (auto it = s.memory.find(path.native()); it != s.memory.end()) return it->second;
   std::ifstream in(path, std::ios::binary);
   if (!in) return std::nullopt;
   std::ostringstream out;
@@ -179,7 +211,8 @@ std::optional<std::string> ReadText(const fs::path& path) {
 
 bool Exists(const fs::path& path) {
   std::error_code ec;
-  return S().pending.count(path.native()) > 0 || fs::exists(path, ec);
+  State& s = S();
+  return s.pending.count(path.native()) > 0 || s.memory.count(path.native()) > 0 || fs::exists(path, ec);
 }
 
 bool WriteAtomic(const fs::path& path, std::string_view text) {
@@ -210,6 +243,12 @@ void QueueWrite(const fs::path& path, std::string text, Durability durability) {
 }
 
 bool AppendLine(const fs::path& path, std::string_view line) {
+  if (InMemory(path.native())) {
+    State& s = S();
+    if (!s.memory.contains(path.native())) s.memory[path.native()] = ReadText(path).value_or("");
+    (s.memory[path.native()] += line) += '\n';
+    return true;
+  }
   std::error_code ec;
   if (path.has_parent_path()) fs::create_directories(path.parent_path(), ec);
   std::ofstream out(path, std::ios::app | std::ios::binary);
@@ -227,7 +266,12 @@ std::optional<fs::path> SetAside(const fs::path& path) {
   for (int n = 1; n < 100; ++n) {
     fs::path aside = path;
     aside += n == 1 ? std::string(".damaged") : ".damaged." + std::to_string(n);
-    if (fs::exists(aside, ec)) continue;
+    if (Exists(aside)) continue;
+    if (auto kept = S().memory.extract(path.native())) {
+      kept.key() = aside.native();
+      S().memory.insert(std::move(kept));
+      return aside;
+    }
     fs::rename(path, aside, ec);
     if (ec) return std::nullopt;
     return aside;
@@ -251,8 +295,12 @@ size_t PendingCount() { return S().pending.size(); }
 
 void SetWriteFailureHandler(std::function<void()> handler) { S().onFailure = std::move(handler); }
 
+void KeepInMemory(const fs::path& folder) { S().memoryFolder = (folder / "").native(); }
+
 void Reset() {
   State& s = S();
+  s.memoryFolder.clear();
+  s.memory.clear();
   s.pending.clear();
   s.lastLogged.clear();
   s.unsynced.clear();

@@ -8,6 +8,10 @@
 // at once on Sync (pause, focus loss, quit). A write the disk refuses (full, read-only) keeps its
 // text and is tried again with a growing pause until it succeeds; its failure is logged at most
 // once a minute per file and reported to the failure handler once.
+//
+// A folder given to KeepInMemory is held in memory instead: its files are written, appended, read
+// and set aside here and never reach the disk (a throwaway data folder, such as a simulated
+// player's, needs neither the writes nor the syncs).
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -27,7 +31,8 @@ bool Exists(const std::filesystem::path& path);
 // file waits for its next try, a newer text replaces the kept one without a write.
 bool WriteAtomic(const std::filesystem::path& path, std::string_view text);
 // How a queued file is kept from a power cut: synced within a second, or not at all when the game
-// makes the same file again by itself (a record file that holds only the package values).
+// makes the same file again by itself (a record file that holds only the package values). The
+// recreatable ones are written a few at the end of each frame, after the others, and all on Sync.
 enum class Durability { Synced, Recreatable };
 // Replaces path with text at the end of the frame (Flush), as WriteAtomic would; a later text for
 // the same file replaces this one.
@@ -49,7 +54,10 @@ void Sync();
 size_t PendingCount();
 // Called once per process, at the first write the disk refuses (the game shows a toast).
 void SetWriteFailureHandler(std::function<void()> handler);
-// Forgets queued and kept writes and failure reports (tests, between cases).
+// From now on, files under folder (an absolute path, as the callers name its files) live in
+// memory only; files already on disk there are still read until they are written.
+void KeepInMemory(const std::filesystem::path& folder);
+// Forgets queued and kept writes, files kept in memory and failure reports (tests, between cases).
 void Reset();
 
 }  // namespace platform::Files

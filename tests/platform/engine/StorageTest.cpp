@@ -101,6 +101,65 @@ TEST_F(StorageTest, QueuedWritesReachTheDiskAtTheEndOfTheFrameAndAreReadBeforeTh
   EXPECT_FALSE(std::filesystem::exists(dataDir / "json" / "Record_1.tmp"));
 }
 
+TEST_F(StorageTest, FilesTheGameMakesAgainGoAFewAFrameBehindThePlayersAndAllOnSync) {
+  using testing_support::ReadOnDisk;
+  auto folder = dataDir / "fresh" / "json";  // made by the first write into it
+  auto record = [&](int i) { return folder / ("Record_" + std::to_string(i)); };
+  for (int i = 0; i < 40; ++i) Files::QueueWrite(record(i), "package", Files::Durability::Recreatable);
+  Files::QueueWrite(folder / "Profile_1", "player");
+  // A file the player's values reach becomes one to write at once.
+  Files::QueueWrite(record(39), "earned");
+  Step();
+  EXPECT_EQ(ReadOnDisk(folder / "Profile_1"), "player");
+  EXPECT_EQ(ReadOnDisk(record(39)), "earned");
+  size_t left = Files::PendingCount();
+  EXPECT_GT(left, 30u);
+  EXPECT_LT(left, 39u);
+  Step();
+  EXPECT_LT(Files::PendingCount(), left);
+  for (int i = 0; i < 39; ++i) EXPECT_EQ(Files::ReadText(record(i)), "package");  // read before they are written
+  Files::Sync();
+  EXPECT_EQ(Files::PendingCount(), 0u);
+  for (int i = 0; i < 39; ++i) EXPECT_EQ(ReadOnDisk(record(i)), "package");
+}
+
+TEST_F(StorageTest, AFolderKeptInMemoryIsReadWrittenAndSetAsideWithoutTheDisk) {
+  using testing_support::ReadOnDisk;
+  auto kept = dataDir / "player";
+  auto record = kept / "json" / "Record_1";
+  auto log = kept / "analytics.jsonl";
+  auto outside = dataDir / "result.json";
+  std::filesystem::create_directories(kept / "json");
+  std::ofstream(record) << "on disk before";
+  Files::KeepInMemory(kept);
+  // A file already on disk is read until it is written.
+  EXPECT_EQ(Files::ReadText(record), "on disk before");
+
+  ASSERT_TRUE(Files::WriteAtomic(record, "first"));
+  Files::QueueWrite(kept / "prefs.json", "{}");
+  ASSERT_TRUE(Files::AppendLine(log, "a"));
+  ASSERT_TRUE(Files::AppendLine(log, "b"));
+  ASSERT_TRUE(Files::WriteAtomic(outside, "result"));
+  Step();
+  Files::Sync();
+  EXPECT_EQ(Files::ReadText(record), "first");
+  EXPECT_EQ(Files::ReadText(kept / "prefs.json"), "{}");
+  EXPECT_EQ(Files::ReadText(log), "a\nb\n");
+  EXPECT_EQ(Files::PendingCount(), 0u);
+  EXPECT_EQ(ReadOnDisk(record), "on disk before");
+  EXPECT_FALSE(std::filesystem::exists(kept / "prefs.json"));
+  EXPECT_FALSE(std::filesystem::exists(log));
+  EXPECT_EQ(ReadOnDisk(outside), "result");  // other folders still go to the disk
+
+  // A damaged file is set aside under a name that is free in memory and on disk.
+  ASSERT_TRUE(Files::WriteAtomic(kept / "json" / "Record_2", "damaged"));
+  std::ofstream(kept / "json" / "Record_2.damaged") << "older";
+  EXPECT_EQ(Files::SetAside(kept / "json" / "Record_2"), kept / "json" / "Record_2.damaged.2");
+  EXPECT_FALSE(Files::Exists(kept / "json" / "Record_2"));
+  EXPECT_EQ(Files::ReadText(kept / "json" / "Record_2.damaged.2"), "damaged");
+  EXPECT_FALSE(std::filesystem::exists(kept / "json" / "Record_2.damaged.2"));
+}
+
 TEST_F(StorageTest, SettingsOverrideKeyByKeyAndReportBadFiles) {
   auto shipped = dataDir / "shipped.json";
   auto over = dataDir / "override.json";
