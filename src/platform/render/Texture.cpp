@@ -74,13 +74,13 @@ std::shared_ptr<Texture> Texture::FromFile(const std::filesystem::path& file, st
 
 void Texture::DecodeFile() {
   decoded_ = true;
+  opacityKnown_ = true;  // a damaged file is tried once
   surface_ = IMG_Load(file_.c_str());
   if (!surface_) {
     Log::Error("sprite file {} cannot be decoded: {}", file_.string(), IMG_GetError());
     return;
   }
   opaque_ = AllOpaque(surface_);
-  opacityKnown_ = true;
 }
 
 void Texture::ReleasePixels() {
