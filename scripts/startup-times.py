@@ -6,7 +6,7 @@ left (a returning player), and a start in a window (under Xvfb when there is no 
 times come from the program's own debug lines ("start-up: ..."), whose monotonic clock reading is
 set against the moment this script started the process, so they count from process start.
 
-  scripts/startup-times.py [--runs N] [--pegdrop build/src/app/pegdrop] [--no-window]
+  scripts/startup-times.py [--runs N] [--pegdrop build/src/app/pegdrop] [--no-window] [--folder DIR]
 """
 import argparse
 import os
@@ -71,12 +71,15 @@ def main():
     parser.add_argument("--runs", type=int, default=15)
     parser.add_argument("--pegdrop", default=os.path.join(ROOT, "build", "src", "app", "pegdrop"))
     parser.add_argument("--no-window", action="store_true", help="leave out the window case")
+    parser.add_argument("--folder", default="/dev/shm" if os.path.isdir("/dev/shm") else None,
+                        help="where the data folders go (default /dev/shm; a folder on disk shows what "
+                        "creating the files costs there)")
     options = parser.parse_args()
-    scratch = tempfile.mkdtemp(prefix="pegdrop-startup-", dir="/dev/shm" if os.path.isdir("/dev/shm") else None)
+    scratch = tempfile.mkdtemp(prefix="pegdrop-startup-", dir=options.folder)
     # A second and a half of game time: the loading sequence's one-second wait, then the board.
     headless = ["--headless", "--seconds", "1.5"]
     try:
-        print(f"load average {' '.join(f'{v:.2f}' for v in os.getloadavg())}", flush=True)
+        print(f"load average {' '.join(f'{v:.2f}' for v in os.getloadavg())}; data folders in {scratch}", flush=True)
         returning = os.path.join(scratch, "returning")
         run(options.pegdrop, headless + ["--data-dir", returning], os.environ)
         fresh, again = [], []
@@ -99,7 +102,7 @@ def main():
                 folder = os.path.join(scratch, f"window{i}")
                 fresh_windows.append(run(options.pegdrop, ["--frames", "3", "--data-dir", folder], env))
                 shutil.rmtree(folder, ignore_errors=True)
-            shown = ["video started", "window and its renderer made", "first loading frame drawn"]
+            shown = ["video started", "window made", "window and its renderer made", "first loading frame drawn"]
             report("window returning", windows, shown)
             report("window fresh", fresh_windows, shown)
         finally:

@@ -47,7 +47,8 @@ glm::quat Tilt(const glm::quat& q) {
       sinHalfPitch = q.x / half;
     }
   } else {
-    float cosPitch = b / std::hypot(a, b);
+    // Both within [-1, 1]: the plain root cannot overflow, and costs less than std::hypot.
+    float cosPitch = b / std::sqrt(a * a + b * b);
     cosHalfPitch = std::sqrt(std::max(0.0f, (1.0f + cosPitch) / 2.0f));
     sinHalfPitch = std::copysign(std::sqrt(std::max(0.0f, (1.0f - cosPitch) / 2.0f)), a);
   }
@@ -85,8 +86,11 @@ void Ball::RollSymbol(glm::vec2 velocity) {
   } else if (faceKnown_) {
     return;  // not turned: the same face shows
   }
-  faceKnown_ = true;
   bool front = ShowsFront(symbolTransform->localRotation(), backQuaternion);
+  // Only this ball switches its faces: they need no look while the same one shows.
+  if (faceKnown_ && front == showsFront_) return;
+  faceKnown_ = true;
+  showsFront_ = front;
   if (s1 && s1->activeSelf() != front) s1->SetActive(front);
   if (s2 && s2->activeSelf() == front) s2->SetActive(!front);
 }

@@ -45,4 +45,5 @@ class Ball final : public QvGame::PoolObject {
   float restTime_ = 0;
   int nudges_ = 0;
   bool faceKnown_ = false;  // the faces match the symbol's rotation
+  bool showsFront_ = false;  // which of them, once known
 };

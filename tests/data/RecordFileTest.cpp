@@ -27,13 +27,17 @@ class RecordFileTest : public DataFixture {};
 
 TEST_F(RecordFileTest, FirstStartWritesOneFilePerRowWithThePackageValues) {
   GameData& g = Start();
-  Step();  // the files are written at the end of the frame
   size_t rows = g.claimTimerDataList.size() + g.fruitDataList.size() + g.giftOnShopDataList.size() +
                 g.globalConfigDataList.size() + g.lotteryDataList.size() + g.notificationDataList.size() +
                 g.personalInformationDataList.size() + g.profileList.size() + g.releaseDataList.size() +
                 g.slotDataList.size() + g.wheelDataList.size();
-  size_t files = std::distance(fs::directory_iterator(dataDir / "json"), fs::directory_iterator());
-  EXPECT_EQ(files, rows);
+  auto files = [&] { return std::distance(fs::directory_iterator(dataDir / "json"), fs::directory_iterator()); };
+  // They hold only package values: a few go at the end of each frame, not all in the first one.
+  Step();
+  EXPECT_GT(files(), 0);
+  EXPECT_LT(files(), static_cast<ptrdiff_t>(rows) / 4);
+  StepSeconds(2);
+  EXPECT_EQ(files(), static_cast<ptrdiff_t>(rows));
   EXPECT_FALSE(g.iapProductList.empty());
   EXPECT_FALSE(fs::exists(RecordFile("IapProduct_" + g.iapProductList[0].id)));
 
@@ -166,7 +170,7 @@ TEST_F(RecordFileTest, AssigningTheSameValueStillRewritesTheFile) {
 
 TEST_F(RecordFileTest, TheCreditsOfAFrameAreOneWriteAtItsEndAndReadBackBeforeIt) {
   GameData& g = Start();
-  Step();
+  platform::Files::Sync();  // every file of the first start on disk
   Profile& profile = g.profileList[0];
   for (int coin = 1; coin <= 10; ++coin) profile.SetCoin(coin);
   EXPECT_EQ(ReadRecord(RecordFile("Profile_1"))["coin"], 0);
@@ -292,7 +296,7 @@ TEST_F(RecordFileTest, PackageIdsThatLeaveTheDataFolderAndWeightsBeyondBoundsSto
 
 TEST_F(RecordFileTest, ProgressEarnedWhileTheDiskRefusesWritesIsSavedWhenItAllowsAgain) {
   GameData& g = Start();
-  Step();
+  platform::Files::Sync();  // every file of the first start on disk
   int toasts = 0;
   platform::Files::SetWriteFailureHandler([&] { ++toasts; });
   const fs::path blocker = RecordFile("Profile_1.tmp");  // a folder where the temporary file goes

@@ -23,6 +23,9 @@ constexpr double kSyncInterval = 1.0;
 constexpr double kFirstRetry = 1.0;
 constexpr double kLongestRetry = 60.0;
 constexpr double kLogInterval = 60.0;
+// Files the game makes again by itself go a few a frame, after the others: the hundreds of a first
+// start would otherwise hold up its first frames.
+constexpr int kRecreatablePerFrame = 2;
 
 // A text that is not on disk yet: queued in this frame, or refused by the disk and waiting for
 // its next try.
@@ -86,6 +89,8 @@ void SyncPath(const fs::path& path, bool folder) {
   ::close(fd);
 }
 
+int CreateTemp(const fs::path& temp) { return ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644); }
+
 // One attempt; why it failed goes to error.
 bool TryWrite(const fs::path& path, std::string_view text, std::string& error) {
   if (InMemory(path.native())) {
@@ -93,10 +98,14 @@ bool TryWrite(const fs::path& path, std::string_view text, std::string& error) {
     return true;
   }
   std::error_code ec;
-  if (path.has_parent_path()) fs::create_directories(path.parent_path(), ec);
   fs::path temp = path;
   temp += ".tmp";
-  int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  int fd = CreateTemp(temp);
+  // The folder is made only when it is missing: looking for it before every write costs.
+  if (fd < 0 && errno == ENOENT && path.has_parent_path()) {
+    fs::create_directories(path.parent_path(), ec);
+    fd = CreateTemp(temp);
+  }
   if (fd < 0) {
     error = temp.string() + ": " + std::strerror(errno);
     return false;
@@ -144,13 +153,23 @@ void Refused(const std::string& path, Pending& pending, const std::string& error
   }
 }
 
+// A pending text written in this pass: all when forced, else those whose time has come, of the
+// recreatable ones never tried only the first few (all of them in a folder kept in memory).
+bool Due(std::string_view path, const Pending& pending, bool force, double now, int& recreatable) {
+  if (force) return true;
+  if (now < pending.nextTry) return false;
+  if (pending.sync || pending.pause > 0 || InMemory(path)) return true;
+  return recreatable++ < kRecreatablePerFrame;
+}
+
 // Writes every pending text that is due (all of them when force is set).
 void WriteDue(bool force) {
   State& s = S();
   double now = Now();
+  int recreatable = 0;
   for (auto it = s.pending.begin(); it != s.pending.end();) {
     auto next = std::next(it);
-    if (force || now >= it->second.nextTry) {
+    if (Due(it->first, it->second, force, now, recreatable)) {
       std::string error;
       if (TryWrite(it->first, it->second.text, error))
         Written(std::string(it->first), it->second.sync);  // erases it

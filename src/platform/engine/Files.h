@@ -31,7 +31,8 @@ bool Exists(const std::filesystem::path& path);
 // file waits for its next try, a newer text replaces the kept one without a write.
 bool WriteAtomic(const std::filesystem::path& path, std::string_view text);
 // How a queued file is kept from a power cut: synced within a second, or not at all when the game
-// makes the same file again by itself (a record file that holds only the package values).
+// makes the same file again by itself (a record file that holds only the package values). The
+// recreatable ones are written a few at the end of each frame, after the others, and all on Sync.
 enum class Durability { Synced, Recreatable };
 // Replaces path with text at the end of the frame (Flush), as WriteAtomic would; a later text for
 // the same file replaces this one.

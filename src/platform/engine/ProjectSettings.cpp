@@ -7,11 +7,6 @@
 
 namespace platform {
 
-ProjectSettings& ProjectSettings::Instance() {
-  static ProjectSettings settings;
-  return settings;
-}
-
 ProjectSettings::ProjectSettings() {
   tags_ = {"Untagged"};
   layers_[0] = "Default";

@@ -12,7 +12,10 @@ namespace platform {
 
 class ProjectSettings {
  public:
-  static ProjectSettings& Instance();
+  static ProjectSettings& Instance() {
+    static ProjectSettings settings;
+    return settings;
+  }
   // Reads the resource; on a missing or malformed file logs why and keeps the built-in defaults.
   bool Load();
 

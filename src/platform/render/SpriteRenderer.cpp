@@ -17,6 +17,8 @@ namespace platform {
 PEGDROP_REGISTER_COMPONENT(SpriteRenderer);
 
 namespace {
+// In no order: drawing sorts by a key that ends in the unique enable serial. So a renderer leaves
+// by swapping with the last, which matters when a thousand balls' faces flip on and off.
 std::vector<SpriteRenderer*>& Enabled() {
   static std::vector<SpriteRenderer*> renderers;
   return renderers;
@@ -38,6 +40,7 @@ int SpriteRenderer::sortingLayerID() const {
 
 void SpriteRenderer::OnEnable() {
   enableSerial_ = nextSerial++;
+  enabledIndex_ = static_cast<int>(Enabled().size());
   Enabled().push_back(this);
   // Once per layer name: pooled objects are enabled again and again.
   static std::set<std::string> reported;
@@ -46,7 +49,15 @@ void SpriteRenderer::OnEnable() {
                  gameObject().name(), sortingLayerName);
 }
 
-void SpriteRenderer::OnDisable() { std::erase(Enabled(), this); }
+void SpriteRenderer::OnDisable() {
+  if (enabledIndex_ < 0) return;
+  auto& list = Enabled();
+  auto index = static_cast<size_t>(enabledIndex_);
+  list[index] = list.back();
+  list[index]->enabledIndex_ = enabledIndex_;
+  list.pop_back();
+  enabledIndex_ = -1;
+}
 
 void SpriteRenderer::GetWorldCorners(glm::vec3 corners[4]) const {
   if (!sprite || sprite->missing()) {

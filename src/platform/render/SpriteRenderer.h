@@ -36,6 +36,7 @@ class SpriteRenderer final : public Behaviour {
  private:
   void Draw(Renderer& renderer, const glm::mat4& worldToTarget) const;
   uint64_t enableSerial_ = 0;
+  int enabledIndex_ = -1;  // place in the list of enabled renderers
 };
 
 }  // namespace platform

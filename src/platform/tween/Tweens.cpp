@@ -42,7 +42,8 @@ void Tweens::Update() {
   r.updating = true;
   // By index: callbacks may add tweens (they wait for the next frame) or kill any of them.
   for (size_t i = 0; i < tweens.size(); ++i) {
-    std::shared_ptr<TweenCore> t = tweens[i];
+    // The list keeps it alive: nothing is dropped until the loop is over.
+    TweenCore* t = tweens[i].get();
     if (!Live(*t)) continue;
     if (!t->TargetsAlive()) {
       t->MarkKilled();

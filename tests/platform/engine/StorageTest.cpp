@@ -101,6 +101,28 @@ TEST_F(StorageTest, QueuedWritesReachTheDiskAtTheEndOfTheFrameAndAreReadBeforeTh
   EXPECT_FALSE(std::filesystem::exists(dataDir / "json" / "Record_1.tmp"));
 }
 
+TEST_F(StorageTest, FilesTheGameMakesAgainGoAFewAFrameBehindThePlayersAndAllOnSync) {
+  using testing_support::ReadOnDisk;
+  auto folder = dataDir / "fresh" / "json";  // made by the first write into it
+  auto record = [&](int i) { return folder / ("Record_" + std::to_string(i)); };
+  for (int i = 0; i < 40; ++i) Files::QueueWrite(record(i), "package", Files::Durability::Recreatable);
+  Files::QueueWrite(folder / "Profile_1", "player");
+  // A file the player's values reach becomes one to write at once.
+  Files::QueueWrite(record(39), "earned");
+  Step();
+  EXPECT_EQ(ReadOnDisk(folder / "Profile_1"), "player");
+  EXPECT_EQ(ReadOnDisk(record(39)), "earned");
+  size_t left = Files::PendingCount();
+  EXPECT_GT(left, 30u);
+  EXPECT_LT(left, 39u);
+  Step();
+  EXPECT_LT(Files::PendingCount(), left);
+  for (int i = 0; i < 39; ++i) EXPECT_EQ(Files::ReadText(record(i)), "package");  // read before they are written
+  Files::Sync();
+  EXPECT_EQ(Files::PendingCount(), 0u);
+  for (int i = 0; i < 39; ++i) EXPECT_EQ(ReadOnDisk(record(i)), "package");
+}
+
 TEST_F(StorageTest, AFolderKeptInMemoryIsReadWrittenAndSetAsideWithoutTheDisk) {
   using testing_support::ReadOnDisk;
   auto kept = dataDir / "player";
