@@ -60,6 +60,9 @@ def report(name, runs, milestones):
     parts = []
     for milestone in milestones:
         values = [r[0][milestone] for r in runs if milestone in r[0]]
+        if not values:  # a program from before that milestone was logged
+            parts.append(f"{milestone}: not logged")
+            continue
         if len(values) != len(runs):
             sys.exit(f"{name}: \"{milestone}\" missing from {len(runs) - len(values)} of {len(runs)} runs")
         parts.append(f"{milestone} {statistics.median(values):.1f} ms (min {min(values):.1f}, max {max(values):.1f})")
@@ -102,7 +105,7 @@ def main():
                 folder = os.path.join(scratch, f"window{i}")
                 fresh_windows.append(run(options.pegdrop, ["--frames", "3", "--data-dir", folder], env))
                 shutil.rmtree(folder, ignore_errors=True)
-            shown = ["video started", "window and its renderer made", "first loading frame drawn"]
+            shown = ["video started", "window made", "window and its renderer made", "first loading frame drawn"]
             report("window returning", windows, shown)
             report("window fresh", fresh_windows, shown)
         finally:

@@ -112,23 +112,12 @@ void EndRunMode() {
 // Script input waits for the board: a tap on the loading screen would otherwise vanish.
 bool GameTakesInput() { return GameSceneManager::Instance() != nullptr; }
 
-// Start-up milestones at debug level (scripts/startup-times.py reads them). The monotonic clock's
-// reading lets a caller that noted the same clock when it started the process count from process
-// start; the time since the program's code began leaves out loading the program and its libraries.
-const double codeBegan = SystemClock().Seconds();
-
-void LogMilestone(const char* what) {
-  double now = SystemClock().Seconds();
-  Log::Debug("start-up: {} {:.1f} ms after the program's code began (monotonic clock {:.6f} s)", what,
-             (now - codeBegan) * 1000, now);
-}
-
 // Logs the first frame of the game scene once.
 void NoteFirstGameFrame() {
   static bool noted = false;
   if (noted || !GameTakesInput()) return;
   noted = true;
-  LogMilestone("first game frame");
+  Log::Milestone("first game frame");
 }
 
 int RunHeadless(const Options& options) {
@@ -230,7 +219,7 @@ int RunWindow(const Options& options) {
     SDL_Quit();
     return kExitCannotStart;
   }
-  LogMilestone("video started");
+  Log::Milestone("video started");
   int windowWidth = 0, windowHeight = 0;
   FirstWindowSize(windowWidth, windowHeight);
   auto renderer = Renderer::CreateWindow(Application::productName, windowWidth, windowHeight, Screen::width, Screen::height);
@@ -238,7 +227,7 @@ int RunWindow(const Options& options) {
     SDL_Quit();
     return kExitCannotRun;
   }
-  LogMilestone("window and its renderer made");
+  Log::Milestone("window and its renderer made");
   // The renderer maps window pixels to screen pixels itself (letterboxing included).
   SdlInput input;
   QvGame::Runtime::UseInput([&] { input.Poll(); });
@@ -248,7 +237,7 @@ int RunWindow(const Options& options) {
     if (!WindowShown(window)) return;
     bool loading = !loadingDrawn && SceneManager::Instance().GetActiveScene().name() == kLoadingScene;
     renderer->RenderFrame();
-    if (loading) LogMilestone("first loading frame drawn");
+    if (loading) Log::Milestone("first loading frame drawn");
     loadingDrawn = loadingDrawn || loading;
   };
   int64_t limit = options.frames > 0 ? options.frames : 0;

@@ -1,6 +1,8 @@
 #include "platform/engine/Log.h"
 
 #include <spdlog/cfg/env.h>
+
+#include <chrono>
 #include <spdlog/sinks/stdout_color_sinks.h>
 
 namespace platform::Log {
@@ -14,6 +16,20 @@ void Init() {
   spdlog::set_default_logger(logger);
   spdlog::set_pattern("[%H:%M:%S.%e] [%^%l%$] %v");
   spdlog::cfg::load_env_levels();
+}
+
+namespace {
+double Seconds() {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+// Before main: the loading of the program and its libraries is all that it leaves out.
+const double codeBegan = Seconds();
+}  // namespace
+
+void Milestone(std::string_view what) {
+  double now = Seconds();
+  Debug("start-up: {} {:.1f} ms after the program's code began (monotonic clock {:.6f} s)", what,
+        (now - codeBegan) * 1000, now);
 }
 
 std::string Excerpt(std::string_view text) {

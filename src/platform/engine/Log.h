@@ -18,6 +18,11 @@ void Warning(spdlog::format_string_t<Args...> fmt, Args&&... args) { spdlog::war
 template <class... Args>
 void Error(spdlog::format_string_t<Args...> fmt, Args&&... args) { spdlog::error(fmt, std::forward<Args>(args)...); }
 
+// A start-up milestone at debug level: its time since the program's code began and the monotonic
+// clock's reading, so that a caller that noted the same clock when it started the process can count
+// from process start (scripts/startup-times.py).
+void Milestone(std::string_view what);
+
 // A short, printable excerpt of a text (a server's answer, say) for a log line.
 std::string Excerpt(std::string_view text);
 

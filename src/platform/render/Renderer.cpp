@@ -41,6 +41,7 @@ std::unique_ptr<Renderer> Renderer::CreateWindow(const std::string& title, int w
     Log::Error("cannot open a window: {}", SDL_GetError());
     return nullptr;
   }
+  Log::Milestone("window made");
   r->renderer_ = SDL_CreateRenderer(r->window_, -1, SDL_RENDERER_PRESENTVSYNC);
   if (!r->renderer_) r->renderer_ = SDL_CreateRenderer(r->window_, -1, SDL_RENDERER_SOFTWARE);
   SDL_RendererInfo info{};

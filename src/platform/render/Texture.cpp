@@ -61,7 +61,7 @@ bool PngSize(const std::filesystem::path& file, int& width, int& height, std::st
 
 Texture::Texture(SDL_Surface* surface, std::string name)
     : surface_(surface), name_(std::move(name)), width_(surface->w), height_(surface->h), decoded_(true),
-      opaque_(AllOpaque(surface)) {}
+      opaque_(AllOpaque(surface)), opacityKnown_(true) {}
 
 Texture::Texture(std::filesystem::path file, std::string name, int width, int height)
     : file_(std::move(file)), name_(std::move(name)), width_(width), height_(height) {}
@@ -74,6 +74,7 @@ std::shared_ptr<Texture> Texture::FromFile(const std::filesystem::path& file, st
 
 void Texture::DecodeFile() {
   decoded_ = true;
+  opacityKnown_ = true;  // a damaged file is tried once
   surface_ = IMG_Load(file_.c_str());
   if (!surface_) {
     Log::Error("sprite file {} cannot be decoded: {}", file_.string(), IMG_GetError());
@@ -82,13 +83,19 @@ void Texture::DecodeFile() {
   opaque_ = AllOpaque(surface_);
 }
 
+void Texture::ReleasePixels() {
+  SDL_FreeSurface(surface_);
+  surface_ = nullptr;
+  decoded_ = false;
+}
+
 SDL_Surface* Texture::surface() {
   if (!decoded_) DecodeFile();
   return surface_;
 }
 
 bool Texture::opaque() {
-  if (!decoded_) DecodeFile();
+  if (!opacityKnown_) DecodeFile();
   return opaque_;
 }
 
@@ -129,6 +136,8 @@ SDL_Texture* Texture::Get(Renderer& renderer) {
     return nullptr;
   }
   SDL_SetTextureBlendMode(uploaded_, SDL_BLENDMODE_BLEND);
+  // The window's renderer keeps a copy of its own (the software GL driver in memory too).
+  if (renderer.window() && !file_.empty()) ReleasePixels();
   return uploaded_;
 }
 

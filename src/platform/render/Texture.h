@@ -3,7 +3,8 @@
 // survives a renderer change (a test opening a second offscreen target) and can be read back.
 // A texture made from a picture file knows its size from the file's header and decodes the pixels
 // when they are first needed (drawn, read or tested for transparency), so that a start does not
-// decode every picture the scene refers to.
+// decode every picture the scene refers to. Once a window's renderer holds its copy, the file's
+// pixels are let go and decoded again only if they are wanted once more.
 #include <SDL.h>
 
 #include <cstdint>
@@ -44,6 +45,7 @@ class Texture {
   Texture(SDL_Surface* surface, std::string name);
   Texture(std::filesystem::path file, std::string name, int width, int height);
   void DecodeFile();
+  void ReleasePixels();
 
   SDL_Surface* surface_ = nullptr;
   std::filesystem::path file_;
@@ -52,6 +54,7 @@ class Texture {
   int height_ = 0;
   bool decoded_ = false;
   bool opaque_ = false;
+  bool opacityKnown_ = false;
   SDL_Texture* uploaded_ = nullptr;
   uint64_t uploadedFor_ = 0;  // the renderer generation that owns uploaded_
 };
