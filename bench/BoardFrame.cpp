@@ -29,8 +29,10 @@
 #include "core/ResourceManager.h"
 #include "core/Runtime.h"
 #include "data/GameData.h"
+#include "platform/engine/Application.h"
 #include "platform/engine/Clock.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/Files.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/SceneManager.h"
@@ -74,6 +76,9 @@ void BootGame() {
   boot.seed = 1;
   boot.clock = &FrameClock();
   if (QvGame::Runtime::Boot(boot) != QvGame::BootResult::Ok) std::abort();
+  // As the simulator plays: the record files saved by the frames stay in memory, so the figures
+  // are the frame's own work, not the file system's.
+  Files::KeepInMemory(Application::persistentDataPath);
   spdlog::set_level(spdlog::level::off);
   bool ready = false;
   QvGame::QvGameFramework::Instance().Init([&ready] { ready = true; });

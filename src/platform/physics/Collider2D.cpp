@@ -108,12 +108,13 @@ void Collider2D::Sync() {
   b2Body* body = attachedRigidbody_ ? attachedRigidbody_->body() : ownBody_;
   if (!body) return;  // waits for the rigidbody's first enable
   // The shapes sit in the frame of the body's transform: its own for a static collider.
-  const Transform& frame = attachedRigidbody_ ? attachedRigidbody_->transform() : transform();
-  uint64_t version = transform().worldVersion(), frameVersion = frame.worldVersion();
+  const Transform& own = transform();
+  const Transform& frame = attachedRigidbody_ ? attachedRigidbody_->transform() : own;
+  uint64_t version = own.worldVersion(), frameVersion = &frame == &own ? version : frame.worldVersion();
   int layer = gameObject().layer();
   // Most colliders never move: pegs, walls, and those carried by a body move with it.
   if (!shapeDirty_ && version == syncedVersion_ && frameVersion == syncedFrameVersion_ && layer == builtLayer_) return;
-  glm::mat4 world = transform().localToWorldMatrix();
+  glm::mat4 world = own.localToWorldMatrix();
   if (ownBody_) {
     if (Pose2D pose = Pose2D::FromMatrix(world); !pose.Near(ownPose_)) {
       ownPose_ = pose;
