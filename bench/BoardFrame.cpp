@@ -1,11 +1,11 @@
 // The game scene's whole frame without drawing (physics, behaviours, step sequences, tweens,
-// interface updates) with 10, 100 and 300 balls on the board, beside a plain Box2D world doing the
-// same work: the scene's static and sliding bodies, balls made from a live ball of the game (size,
-// mass, drag, gravity, material, never sleeping, dropped where the game drops them), the sliding
-// board following the path recorded from the game's own board, and the game's nudge for resting
-// balls. A ball that touches a box is dropped again at random x, so the count holds. Both report
-// their touching contacts, drops and mean ball height, so that the work can be seen to match, and
-// the run ends with the game/plain ratios of medians.
+// interface updates, the saves of the record files) with 10, 100 and 300 balls on the board, beside a
+// plain Box2D world doing the same work: the scene's static and sliding bodies, balls made from a live
+// ball of the game (size, mass, drag, gravity, material, never sleeping, dropped where the game drops
+// them), the sliding board following the path recorded from the game's own board, and the game's
+// nudge for resting balls. A ball that touches a box is dropped again at random x, so the count
+// holds. Both report their touching contacts, drops and mean ball height, so that the work can be
+// seen to match, and the run ends with the game/plain ratios of medians.
 // Last, the cost of drawing such a frame on the offscreen target.
 //   bench_BoardFrame --benchmark_repetitions=5   (TMPDIR=/dev/shm puts its data folder in memory)
 #include <benchmark/benchmark.h>
@@ -29,10 +29,8 @@
 #include "core/ResourceManager.h"
 #include "core/Runtime.h"
 #include "data/GameData.h"
-#include "platform/engine/Application.h"
 #include "platform/engine/Clock.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/Files.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/SceneManager.h"
@@ -76,9 +74,6 @@ void BootGame() {
   boot.seed = 1;
   boot.clock = &FrameClock();
   if (QvGame::Runtime::Boot(boot) != QvGame::BootResult::Ok) std::abort();
-  // As the simulator plays: the record files saved by the frames stay in memory, so the figures
-  // are the frame's own work, not the file system's.
-  Files::KeepInMemory(Application::persistentDataPath);
   spdlog::set_level(spdlog::level::off);
   bool ready = false;
   QvGame::QvGameFramework::Instance().Init([&ready] { ready = true; });
