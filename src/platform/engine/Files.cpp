@@ -64,6 +64,14 @@ bool InMemory(std::string_view path) {
   return !folder.empty() && path.starts_with(folder);
 }
 
+// A file under the folder kept in memory takes its text at once: it can neither fail nor need a
+// sync, so it never joins the write queue.
+bool KeptInMemory(const fs::path& path, std::string_view text) {
+  if (!InMemory(path.native())) return false;
+  S().memory.insert_or_assign(path.native(), std::string(text));
+  return true;
+}
+
 // Real time of the frame loop: headless runs and tests step it by hand.
 double Now() { return Time::unscaledTime; }
 
@@ -93,10 +101,6 @@ int CreateTemp(const fs::path& temp) { return ::open(temp.c_str(), O_WRONLY | O_
 
 // One attempt; why it failed goes to error.
 bool TryWrite(const fs::path& path, std::string_view text, std::string& error) {
-  if (InMemory(path.native())) {
-    S().memory.insert_or_assign(path.native(), std::string(text));
-    return true;
-  }
   std::error_code ec;
   fs::path temp = path;
   temp += ".tmp";
@@ -133,7 +137,7 @@ void Written(const std::string& path, bool sync) {
     if (it->second.pause > 0) Log::Info("{} is saved again", path);
     s.pending.erase(it);
   }
-  if (sync && !InMemory(path)) s.unsynced.insert(path);
+  if (sync) s.unsynced.insert(path);
 }
 
 // Keeps the refused text for a later try with a doubled pause; logs once a minute per file and
@@ -154,11 +158,11 @@ void Refused(const std::string& path, Pending& pending, const std::string& error
 }
 
 // A pending text written in this pass: all when forced, else those whose time has come, of the
-// recreatable ones never tried only the first few (all of them in a folder kept in memory).
-bool Due(std::string_view path, const Pending& pending, bool force, double now, int& recreatable) {
+// recreatable ones never tried only the first few.
+bool Due(const Pending& pending, bool force, double now, int& recreatable) {
   if (force) return true;
   if (now < pending.nextTry) return false;
-  if (pending.sync || pending.pause > 0 || InMemory(path)) return true;
+  if (pending.sync || pending.pause > 0) return true;
   return recreatable++ < kRecreatablePerFrame;
 }
 
@@ -169,7 +173,7 @@ void WriteDue(bool force) {
   int recreatable = 0;
   for (auto it = s.pending.begin(); it != s.pending.end();) {
     auto next = std::next(it);
-    if (Due(it->first, it->second, force, now, recreatable)) {
+    if (Due(it->second, force, now, recreatable)) {
       std::string error;
       if (TryWrite(it->first, it->second.text, error))
         Written(std::string(it->first), it->second.sync);  // erases it
@@ -216,6 +220,7 @@ bool Exists(const fs::path& path) {
 }
 
 bool WriteAtomic(const fs::path& path, std::string_view text) {
+  if (KeptInMemory(path, text)) return true;
   State& s = S();
   double now = Now();
   auto it = s.pending.find(path.native());
@@ -235,6 +240,7 @@ bool WriteAtomic(const fs::path& path, std::string_view text) {
 }
 
 void QueueWrite(const fs::path& path, std::string text, Durability durability) {
+  if (KeptInMemory(path, text)) return;
   auto [it, added] = S().pending.try_emplace(path.native());
   Pending& pending = it->second;
   pending.text = std::move(text);
@@ -244,9 +250,10 @@ void QueueWrite(const fs::path& path, std::string text, Durability durability) {
 
 bool AppendLine(const fs::path& path, std::string_view line) {
   if (InMemory(path.native())) {
-    State& s = S();
-    if (!s.memory.contains(path.native())) s.memory[path.native()] = ReadText(path).value_or("");
-    (s.memory[path.native()] += line) += '\n';
+    auto& memory = S().memory;
+    auto it = memory.find(path.native());
+    if (it == memory.end()) it = memory.emplace(path.native(), ReadText(path).value_or("")).first;
+    (it->second += line) += '\n';
     return true;
   }
   std::error_code ec;
@@ -295,7 +302,19 @@ size_t PendingCount() { return S().pending.size(); }
 
 void SetWriteFailureHandler(std::function<void()> handler) { S().onFailure = std::move(handler); }
 
-void KeepInMemory(const fs::path& folder) { S().memoryFolder = (folder / "").native(); }
+void KeepInMemory(const fs::path& folder) {
+  State& s = S();
+  s.memoryFolder = (folder / "").native();
+  // Texts queued before for files there join the others in memory.
+  for (auto it = s.pending.begin(); it != s.pending.end();) {
+    auto next = std::next(it);
+    if (InMemory(it->first)) {
+      auto node = s.pending.extract(it);
+      s.memory.insert_or_assign(node.key(), std::move(node.mapped().text));
+    }
+    it = next;
+  }
+}
 
 void Reset() {
   State& s = S();

@@ -1,9 +1,9 @@
 #include "platform/engine/Log.h"
 
 #include <spdlog/cfg/env.h>
+#include <spdlog/sinks/stdout_color_sinks.h>
 
 #include <chrono>
-#include <spdlog/sinks/stdout_color_sinks.h>
 
 namespace platform::Log {
 
