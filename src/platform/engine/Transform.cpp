@@ -17,8 +17,7 @@ uint64_t Transform::NextVersion() {
   return ++last;
 }
 
-const Transform::WorldValues& Transform::World() const {
-  if (!worldStale_ && !untracked_) return world_;
+const Transform::WorldValues& Transform::ComputeWorld() const {
   glm::mat4 local = localMatrix();
   if (parent_) {
     const WorldValues& up = parent_->World();

@@ -114,7 +114,14 @@ class Transform : public Component {
     glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 scale{1.0f};
   };
-  const WorldValues& World() const;
+  // Inline for the usual case, values already up to date: physics and game code read them
+  // several times per object and frame.
+  const WorldValues& World() const {
+    if (!worldStale_ && !untracked_) [[likely]]
+      return world_;
+    return ComputeWorld();
+  }
+  const WorldValues& ComputeWorld() const;
   // Kept beside the world values: setting a world pose under a parent is one product, however
   // deep the parent sits.
   mutable glm::mat4 worldInverse_{1.0f};
