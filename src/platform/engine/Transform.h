@@ -126,6 +126,11 @@ class Transform : public Component {
   // deep the parent sits.
   mutable glm::mat4 worldInverse_{1.0f};
   mutable bool inverseStale_ = true;
+  // Likewise for a world rotation: a body writing its pose every step turns its transform under
+  // a parent that rarely moves.
+  const glm::quat& InverseRotation() const;
+  mutable glm::quat inverseRotation_{1.0f, 0.0f, 0.0f, 0.0f};
+  mutable bool inverseRotationStale_ = true;
   // Marks this transform and everything below it stale. A stale transform's children are stale
   // too, so the walk stops at one that already is.
   void WorldChanged();
