@@ -12,6 +12,7 @@
 #include <set>
 #include <sstream>
 
+#include "platform/engine/DiskSyncer.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Time.h"
 
@@ -88,13 +89,6 @@ bool WriteAll(int fd, std::string_view text) {
     left -= static_cast<size_t>(n);
   }
   return true;
-}
-
-void SyncPath(const fs::path& path, bool folder) {
-  int fd = ::open(path.empty() ? "." : path.c_str(), O_RDONLY | O_CLOEXEC | (folder ? O_DIRECTORY : 0));
-  if (fd < 0) return;
-  ::fsync(fd);
-  ::close(fd);
 }
 
 int CreateTemp(const fs::path& temp) { return ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644); }
@@ -184,15 +178,10 @@ void WriteDue(bool force) {
   }
 }
 
+// Hands the files written since the last sync to the syncing thread.
 void SyncWritten() {
   State& s = S();
-  std::set<fs::path> folders;
-  for (const std::string& file : s.unsynced) {
-    fs::path path(file);
-    SyncPath(path, false);
-    folders.insert(path.parent_path());
-  }
-  for (const fs::path& folder : folders) SyncPath(folder, true);
+  DiskSyncer::Instance().Hand(s.unsynced);
   s.unsynced.clear();
   s.lastSync = Now();
 }
@@ -296,6 +285,7 @@ void Sync() {
   State& s = S();
   if (!s.pending.empty()) WriteDue(true);
   if (!s.unsynced.empty()) SyncWritten();
+  DiskSyncer::Instance().Wait();
 }
 
 size_t PendingCount() { return S().pending.size(); }
@@ -318,6 +308,7 @@ void KeepInMemory(const fs::path& folder) {
 
 void Reset() {
   State& s = S();
+  DiskSyncer::Instance().Wait();
   s.memoryFolder.clear();
   s.memory.clear();
   s.pending.clear();

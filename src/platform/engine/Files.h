@@ -4,8 +4,9 @@
 // A replacement is complete when WriteAtomic returns (a killed process loses nothing written).
 // QueueWrite defers it to the end of the frame, so that the many saves of one frame cost one write
 // per file; until then reads through ReadText and Exists see the queued text. The disk syncs that
-// protect written files from a power cut come at most once a second, from the end of a frame, and
-// at once on Sync (pause, focus loss, quit). A write the disk refuses (full, read-only) keeps its
+// protect written files from a power cut run beside the frame (DiskSyncer), handed over at most once
+// a second from the end of a frame; Sync (pause, focus loss, quit) writes and syncs everything and
+// waits for it. A write the disk refuses (full, read-only) keeps its
 // text and is tried again with a growing pause until it succeeds; its failure is logged at most
 // once a minute per file and reported to the failure handler once.
 //
@@ -45,10 +46,10 @@ bool AppendLine(const std::filesystem::path& path, std::string_view line);
 // new name, or none when it could not be moved.
 std::optional<std::filesystem::path> SetAside(const std::filesystem::path& path);
 
-// The end-of-frame work: the queued writes, kept writes whose pause has run out, and the disk sync
-// once a second.
+// The end-of-frame work: the queued writes, kept writes whose pause has run out, and once a second
+// the hand-over of the files written to the disk sync, which it does not wait for.
 void Flush();
-// Writes everything queued or kept now and syncs everything written since the last sync.
+// Writes everything queued or kept now and returns once everything written is synced.
 void Sync();
 // Files whose latest text is not on disk yet (queued or kept).
 size_t PendingCount();

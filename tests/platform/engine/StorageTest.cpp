@@ -1,8 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
+#include <condition_variable>
 #include <fstream>
+#include <mutex>
+#include <vector>
 
 #include "platform/engine/Application.h"
+#include "platform/engine/DiskSyncer.h"
 #include "platform/engine/Files.h"
 #include "platform/engine/JsonFields.h"
 #include "platform/engine/Prefs.h"
@@ -121,6 +127,73 @@ TEST_F(StorageTest, FilesTheGameMakesAgainGoAFewAFrameBehindThePlayersAndAllOnSy
   Files::Sync();
   EXPECT_EQ(Files::PendingCount(), 0u);
   for (int i = 0; i < 39; ++i) EXPECT_EQ(ReadOnDisk(record(i)), "package");
+}
+
+// A disk sync that takes as long as the test lets it: what it synced, and whether it was let go.
+class HeldDiskSync {
+ public:
+  HeldDiskSync() {
+    DiskSyncer::Instance().SetSyncFunction([this](const std::string& path, bool folder) {
+      std::unique_lock lock(mutex_);
+      started_ = true;
+      changed_.notify_all();
+      // Bounded, so that a frame that waits for the sync shows as a failure rather than a hang.
+      if (!changed_.wait_for(lock, std::chrono::seconds(10), [this] { return released_; })) heldTooLong_ = true;
+      synced_.push_back(path + (folder ? "/" : ""));
+    });
+  }
+  ~HeldDiskSync() {
+    Release();
+    DiskSyncer::Instance().Wait();
+    DiskSyncer::Instance().SetSyncFunction(nullptr);
+  }
+  bool WaitUntilStarted() {
+    std::unique_lock lock(mutex_);
+    return changed_.wait_for(lock, std::chrono::seconds(10), [this] { return started_; });
+  }
+  void Release() {
+    std::lock_guard lock(mutex_);
+    released_ = true;
+    changed_.notify_all();
+  }
+  std::vector<std::string> Synced() {
+    std::lock_guard lock(mutex_);
+    return synced_;
+  }
+  bool HeldTooLong() {
+    std::lock_guard lock(mutex_);
+    return heldTooLong_;
+  }
+
+ private:
+  std::mutex mutex_;
+  std::condition_variable changed_;
+  bool started_ = false, released_ = false, heldTooLong_ = false;
+  std::vector<std::string> synced_;
+};
+
+TEST_F(StorageTest, FramesGoOnWhileTheDiskSyncsAndSyncWaitsForIt) {
+  using testing_support::ReadOnDisk;
+  auto file = dataDir / "json" / "Record_1";
+  HeldDiskSync disk;
+  Files::QueueWrite(file, "first");
+  Step();
+  StepSeconds(1.1);  // the once-a-second sync is handed over
+  ASSERT_TRUE(disk.WaitUntilStarted());
+  // The frames go on and write while the disk is still busy with the sync.
+  Files::QueueWrite(file, "second");
+  Step(3);
+  EXPECT_EQ(ReadOnDisk(file), "second");
+  EXPECT_TRUE(disk.Synced().empty());
+  disk.Release();
+  // Sync (pause, quit) returns only once the file and its folder are synced.
+  Files::QueueWrite(file, "third");
+  Files::Sync();
+  EXPECT_FALSE(disk.HeldTooLong());
+  std::vector<std::string> synced = disk.Synced();
+  EXPECT_EQ(std::count(synced.begin(), synced.end(), file.native()), 2);
+  EXPECT_EQ(std::count(synced.begin(), synced.end(), file.parent_path().native() + "/"), 2);
+  EXPECT_EQ(ReadOnDisk(file), "third");
 }
 
 TEST_F(StorageTest, AFolderKeptInMemoryIsReadWrittenAndSetAsideWithoutTheDisk) {
