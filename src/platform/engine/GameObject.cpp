@@ -116,6 +116,13 @@ void GameObject::RefreshActive(bool parentActive) {
   for (Transform* child : children) child->gameObject().RefreshActive(activeInHierarchy_);
 }
 
+void GameObject::set_layer(int layer) {
+  if (layer == layer_) return;
+  layer_ = layer;
+  // What the layer decides (which colliders meet) is kept by the transform's watchers.
+  transform_->TellWatchers();
+}
+
 void GameObject::DestroyDeferred() {
   if (pendingDestroy_) return;
   pendingDestroy_ = true;

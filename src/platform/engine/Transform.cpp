@@ -9,19 +9,12 @@
 
 namespace platform {
 
-Transform::~Transform() = default;
+Transform::~Transform() { Check(watchers_.empty(), "a watcher outlived the transform it watches"); }
 
 uint64_t Transform::NextVersion() {
   // One counter for all transforms, so that a number is never seen twice by the same reader.
   static uint64_t last = 0;
   return ++last;
-}
-
-uint64_t Transform::worldVersion() const {
-  if (untracked_) return NextVersion();
-  // Brings the cache up to date: the next change is then sure to give a new number.
-  World();
-  return worldVersion_;
 }
 
 const Transform::WorldValues& Transform::World() const {
@@ -50,8 +43,13 @@ const glm::mat4& Transform::worldToLocalMatrix() const {
 void Transform::LocalChanged() {
   if (worldStale_ || untracked_) return;
   worldStale_ = true;
-  worldVersion_ = NextVersion();
+  TellWatchers();
   for (Transform* child : children_) child->LocalChanged();
+}
+
+void Transform::TellWatchers() {
+  // Index loop: a watcher may stop watching while it is told.
+  for (size_t i = 0; i < watchers_.size(); ++i) watchers_[i]->TransformChanged();
 }
 
 void Transform::TreeChanged() {
@@ -64,7 +62,7 @@ void Transform::ParentChanged() {
   if (untracked == untracked_) return LocalChanged();
   untracked_ = untracked;
   worldStale_ = true;
-  worldVersion_ = NextVersion();
+  TellWatchers();
   for (Transform* child : children_) child->ParentChanged();
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // Position, rotation and scale relative to the parent, and the parent-child tree. World values
-// are cached and recomputed after a change of the transform or one of its parents; a version
-// number tells readers such as the physics sync whether anything moved since they last looked.
+// are cached and recomputed after a change of the transform or one of its parents; watchers such
+// as the physics world's colliders are told of a change, so that they need not look every step.
 #include <cstdint>
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
@@ -16,6 +16,17 @@ class RectTransform;
 
 class Transform : public Component {
  public:
+  // Told when the world values go stale (this transform or a parent changed, or the parent
+  // itself) and when the object's layer changes. Once told, a watcher is told again only after
+  // the world values were read: it reads them when it takes the change in.
+  class Watcher {
+   public:
+    virtual void TransformChanged() = 0;
+
+   protected:
+    ~Watcher() = default;
+  };
+
   Transform() = default;
   ~Transform() override;
 
@@ -71,10 +82,11 @@ class Transform : public Component {
   const std::vector<Transform*>& children() const { return children_; }
   Transform& root();
 
-  // Changes whenever the world matrix may have changed (this transform's local values, a
-  // parent's, or the parent itself): a reader that saw the same number before can keep what it
-  // derived from the world values then.
-  uint64_t worldVersion() const;
+  void AddWatcher(Watcher& watcher) { watchers_.push_back(&watcher); }
+  void RemoveWatcher(Watcher& watcher) { std::erase(watchers_, &watcher); }
+  // False below an interface rectangle, whose layout fields change the world values without
+  // telling anyone: a watcher there has to look every time.
+  bool watchable() const { return !untracked_; }
   // Changes whenever an object joins, leaves or moves within the tree at and below this
   // transform, or one there gets a component: what walks over the tree (canvases) may cache.
   uint64_t treeVersion() const { return treeVersion_; }
@@ -114,6 +126,7 @@ class Transform : public Component {
   void ParentChanged();
   // The tree here changed: a new tree version for this transform and those above it.
   void TreeChanged();
+  void TellWatchers();
 
   glm::vec3 localPosition_{0.0f};
   glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
@@ -124,7 +137,7 @@ class Transform : public Component {
   mutable bool worldStale_ = true;
   bool selfUntracked_ = false;
   bool untracked_ = false;  // this transform or a parent is untracked
-  uint64_t worldVersion_ = NextVersion();
+  std::vector<Watcher*> watchers_;  // few: a collider and a body at most, as a rule
   uint64_t treeVersion_ = NextVersion();
   static uint64_t NextVersion();
 };

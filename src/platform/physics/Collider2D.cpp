@@ -20,12 +20,37 @@ void Collider2D::Fields(FieldVisitor& v) {
 void Collider2D::set_isTrigger(bool value) {
   if (value == isTrigger_) return;
   isTrigger_ = value;
-  shapeDirty_ = true;
+  MarkShapeDirty();
 }
 
 void Collider2D::set_offset(glm::vec2 value) {
   offset_ = value;
+  MarkShapeDirty();
+}
+
+void Collider2D::MarkShapeDirty() {
   shapeDirty_ = true;
+  Physics2D::Instance().MarkChanged(*this);
+}
+
+void Collider2D::MarkAttachDirty() {
+  attachDirty_ = true;
+  Physics2D::Instance().MarkChanged(*this);
+}
+
+void Collider2D::TransformChanged() {
+  // A body writing its pose after the step carries the shapes on its own object along: they sit
+  // where they were in its frame.
+  if (attachedRigidbody_ && attachedRigidbody_->writingPose_ && &attachedRigidbody_->transform() == &transform())
+    return;
+  Physics2D::Instance().MarkChanged(*this);
+}
+
+void Collider2D::WatchFrame(Transform* frame) {
+  if (frame == watchedFrame_) return;
+  if (watchedFrame_) watchedFrame_->RemoveWatcher(*this);
+  watchedFrame_ = frame;
+  if (frame) frame->AddWatcher(*this);
 }
 
 void Collider2D::set_sharedMaterial(const PhysicsMaterial2D& value) {
@@ -77,8 +102,9 @@ void Collider2D::Release() {
 void Collider2D::BodyLost() {
   fixtures_.clear();
   attachedRigidbody_ = nullptr;
-  attachDirty_ = true;
+  WatchFrame(nullptr);
   shapeDirty_ = true;
+  MarkAttachDirty();
 }
 
 Rigidbody2D* Collider2D::FindRigidbody() const { return gameObject().GetComponentInParent<Rigidbody2D>(); }
@@ -86,6 +112,7 @@ Rigidbody2D* Collider2D::FindRigidbody() const { return gameObject().GetComponen
 void Collider2D::Reattach() {
   attachDirty_ = false;
   Rigidbody2D* body = FindRigidbody();
+  WatchFrame(body && &body->transform() != &transform() ? &body->transform() : nullptr);
   if (body == attachedRigidbody_ && (body || ownBody_)) return;
   DestroyFixtures();
   if (attachedRigidbody_) attachedRigidbody_->Detach(*this);
@@ -103,17 +130,14 @@ void Collider2D::Reattach() {
   ownBody_ = Physics2D::Instance().world().CreateBody(&def);
 }
 
-void Collider2D::Sync() {
+bool Collider2D::Sync() {
   if (attachDirty_) Reattach();
   b2Body* body = attachedRigidbody_ ? attachedRigidbody_->body() : ownBody_;
-  if (!body) return;  // waits for the rigidbody's first enable
+  if (!body) return false;  // waits for the rigidbody's first enable
   // The shapes sit in the frame of the body's transform: its own for a static collider.
   const Transform& own = transform();
   const Transform& frame = attachedRigidbody_ ? attachedRigidbody_->transform() : own;
-  uint64_t version = own.worldVersion(), frameVersion = &frame == &own ? version : frame.worldVersion();
   int layer = gameObject().layer();
-  // Most colliders never move: pegs, walls, and those carried by a body move with it.
-  if (!shapeDirty_ && version == syncedVersion_ && frameVersion == syncedFrameVersion_ && layer == builtLayer_) return;
   glm::mat4 world = own.localToWorldMatrix();
   if (ownBody_) {
     if (Pose2D pose = Pose2D::FromMatrix(world); !pose.Near(ownPose_)) {
@@ -127,8 +151,9 @@ void Collider2D::Sync() {
     builtLayer_ = layer;
     for (b2Fixture* fixture : fixtures_) fixture->Refilter();
   }
-  syncedVersion_ = version;
-  syncedFrameVersion_ = frameVersion;
+  // Both transforms were read above, so both tell of their next change; below an interface
+  // rectangle nothing tells, and the collider looks again every time.
+  return own.watchable() && frame.watchable();
 }
 
 void Collider2D::Rebuild(b2Body& body, const glm::mat3& toBody) {
@@ -154,15 +179,15 @@ void Collider2D::AddShape(const b2Shape& shape) {
   def.density = isTrigger_ ? 0.0f : 1.0f;
   def.userData.pointer = reinterpret_cast<uintptr_t>(this);
   fixtures_.push_back(buildBody_->CreateFixture(&def));
-  if (attachedRigidbody_) attachedRigidbody_->massDirty_ = true;
+  if (attachedRigidbody_) attachedRigidbody_->MarkMassDirty();
 }
 
 void Collider2D::DestroyFixtures() {
   // Ends the touching contacts, whose exit callbacks run after the next step.
   for (b2Fixture* fixture : fixtures_) fixture->GetBody()->DestroyFixture(fixture);
-  if (!fixtures_.empty() && attachedRigidbody_) attachedRigidbody_->massDirty_ = true;
+  if (!fixtures_.empty() && attachedRigidbody_) attachedRigidbody_->MarkMassDirty();
   fixtures_.clear();
-  shapeDirty_ = true;
+  MarkShapeDirty();
 }
 
 void Collider2D::ReleaseOwnBody() {

@@ -2,7 +2,8 @@
 // Base of the 2D colliders. A collider belongs to the nearest Rigidbody2D on its object or its
 // parents; without one it is static and gets a static body of its own that follows its transform.
 // Shapes are built from the collider's transform relative to its body (offset, scale, rotation)
-// and rebuilt only when that changes. Moving a collider under another body by reparenting takes
+// and rebuilt only when that changes; the collider hears of changes from the transforms it
+// watches (its own, and its body's), and a collider that did not change costs nothing. Moving a collider under another body by reparenting takes
 // effect the next time it is enabled.
 #include <box2d/box2d.h>
 
@@ -15,12 +16,13 @@
 #include "platform/physics/PhysicsMaterial2D.h"
 #include "platform/physics/Pose2D.h"
 #include "platform/engine/Component.h"
+#include "platform/engine/Transform.h"
 
 namespace platform {
 
 class Rigidbody2D;
 
-class Collider2D : public Behaviour {
+class Collider2D : public Behaviour, private Transform::Watcher {
  public:
   ~Collider2D() override;
 
@@ -48,7 +50,7 @@ class Collider2D : public Behaviour {
   virtual void CreateShapes(const glm::mat3& toBody) = 0;
   void AddShape(const b2Shape& shape);
   // A shape parameter changed: the shapes are rebuilt before the next step or query.
-  void MarkShapeDirty() { shapeDirty_ = true; }
+  void MarkShapeDirty();
   // "board/obstacle/peg3", for log lines about bad shape data.
   std::string ObjectPath() const;
 
@@ -57,9 +59,15 @@ class Collider2D : public Behaviour {
   friend class PhysicsEvents;
   friend class Rigidbody2D;
 
-  // Before each step and query: attaches to the right body, follows the transform, rebuilds.
-  void Sync();
+  void TransformChanged() override;
+  // Before a step or query, if anything changed: attaches to the right body, follows the
+  // transform, rebuilds. Whether it is now up to date and needs no visit until the next change.
+  bool Sync();
+  void MarkAttachDirty();
   void Reattach();
+  // The body's transform, when it is another than the collider's own, is watched too: the shapes
+  // sit in its frame.
+  void WatchFrame(Transform* frame);
   void Rebuild(b2Body& body, const glm::mat3& toBody);
   void DestroyFixtures();
   void ReleaseOwnBody();
@@ -79,11 +87,11 @@ class Collider2D : public Behaviour {
   std::vector<b2Fixture*> fixtures_;
   glm::mat3 builtToBody_{0.0f};
   int builtLayer_ = 0;  // the object's layer as the fixtures were last filtered
-  // The world versions of the transform and of its body's transform at the last sync.
-  uint64_t syncedVersion_ = 0, syncedFrameVersion_ = 0;
+  Transform* watchedFrame_ = nullptr;
   bool shapeDirty_ = true;
   bool attachDirty_ = true;
   int physicsIndex_ = -1;  // place in the world's list of active colliders
+  bool syncQueued_ = false;  // in the world's list of changed colliders
 };
 
 }  // namespace platform

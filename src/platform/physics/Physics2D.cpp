@@ -35,6 +35,37 @@ void Physics2D::RemoveIndexed(std::vector<T*>& list, T& item) {
   item.physicsIndex_ = -1;
 }
 
+template <class T>
+void Physics2D::MarkChanged(std::vector<T*>& changed, T& item) {
+  if (item.physicsIndex_ < 0 || item.syncQueued_) return;
+  item.syncQueued_ = true;
+  changed.push_back(&item);
+}
+
+template <class T>
+void Physics2D::Unmark(std::vector<T*>& changed, T& item) {
+  if (!item.syncQueued_) return;
+  std::erase(changed, &item);
+  item.syncQueued_ = false;
+}
+
+// sync(item) brings one item up to date and says whether it may leave the list (it did not have
+// to wait, and it read its transform, so the transform tells it of the next change).
+template <class T, class Sync>
+void Physics2D::SyncChanged(std::vector<T*>& changed, Sync&& sync) {
+  // In the order of the full list, as a walk over every item would meet them: the order of
+  // Box2D's calls shapes its results.
+  std::sort(changed.begin(), changed.end(), [](T* a, T* b) { return a->physicsIndex_ < b->physicsIndex_; });
+  size_t count = changed.size(), kept = 0;
+  for (size_t i = 0; i < count; ++i) {
+    T* item = changed[i];
+    if (sync(*item)) item->syncQueued_ = false;
+    else changed[kept++] = item;
+  }
+  // Items marked meanwhile were appended and stay for the next sync.
+  changed.erase(changed.begin() + static_cast<std::ptrdiff_t>(kept), changed.begin() + static_cast<std::ptrdiff_t>(count));
+}
+
 Rigidbody2D* RaycastHit2D::rigidbody() const { return collider ? collider->attachedRigidbody() : nullptr; }
 Transform* RaycastHit2D::transform() const { return collider ? &collider->transform() : nullptr; }
 
@@ -59,16 +90,43 @@ int Physics2D::touchingContactCount() {
   return touching;
 }
 
-void Physics2D::Add(Rigidbody2D& body) { AddIndexed(bodies_, body); }
-void Physics2D::Remove(Rigidbody2D& body) { RemoveIndexed(bodies_, body); }
-void Physics2D::Add(Collider2D& collider) { AddIndexed(colliders_, collider); }
-void Physics2D::Remove(Collider2D& collider) { RemoveIndexed(colliders_, collider); }
+void Physics2D::Add(Rigidbody2D& body) {
+  if (body.physicsIndex_ >= 0) return;
+  AddIndexed(bodies_, body);
+  body.transform().AddWatcher(body);
+  MarkChanged(body);
+}
+
+void Physics2D::Remove(Rigidbody2D& body) {
+  if (body.physicsIndex_ < 0) return;
+  Unmark(changedBodies_, body);
+  body.transform().RemoveWatcher(body);
+  RemoveIndexed(bodies_, body);
+}
+
+void Physics2D::Add(Collider2D& collider) {
+  if (collider.physicsIndex_ >= 0) return;
+  AddIndexed(colliders_, collider);
+  collider.transform().AddWatcher(collider);
+  MarkChanged(collider);
+}
+
+void Physics2D::Remove(Collider2D& collider) {
+  if (collider.physicsIndex_ < 0) return;
+  Unmark(changedColliders_, collider);
+  collider.transform().RemoveWatcher(collider);
+  collider.WatchFrame(nullptr);
+  RemoveIndexed(colliders_, collider);
+}
+
+void Physics2D::MarkChanged(Rigidbody2D& body) { MarkChanged(changedBodies_, body); }
+void Physics2D::MarkChanged(Collider2D& collider) { MarkChanged(changedColliders_, collider); }
 
 void Physics2D::SyncTransforms(float dt) {
   assert(!world_.IsLocked() && "the physics world changed during its own step");
-  // No user code runs here, so the lists cannot change under the loops.
-  for (Collider2D* collider : colliders_) collider->Sync();
-  for (Rigidbody2D* body : bodies_) body->SyncToBody(dt);
+  // No user code runs here: nothing is enabled or disabled under the loops.
+  SyncChanged(changedColliders_, [](Collider2D& collider) { return collider.Sync(); });
+  SyncChanged(changedBodies_, [dt](Rigidbody2D& body) { return body.SyncToBody(dt); });
 }
 
 void Physics2D::FixedStep() {

@@ -64,15 +64,24 @@ class Physics2D {
   Physics2D();
 
   b2World& world() { return world_; }
-  // Active components take part in the transform sync of every step.
+  // Active components take part in the transform sync; each tells the world when it changed
+  // (its transform or a setting the world reads), and only those are visited.
   void Add(Rigidbody2D& body);
   void Remove(Rigidbody2D& body);
   void Add(Collider2D& collider);
   void Remove(Collider2D& collider);
+  void MarkChanged(Rigidbody2D& body);
+  void MarkChanged(Collider2D& collider);
   template <class T>
   static void AddIndexed(std::vector<T*>& list, T& item);
   template <class T>
   static void RemoveIndexed(std::vector<T*>& list, T& item);
+  template <class T>
+  static void MarkChanged(std::vector<T*>& changed, T& item);
+  template <class T>
+  static void Unmark(std::vector<T*>& changed, T& item);
+  template <class T, class Sync>
+  static void SyncChanged(std::vector<T*>& changed, Sync&& sync);
 
   void FixedStep();
   // Brings the world up to date with the scene; dt 0 is for queries between steps, where
@@ -81,8 +90,12 @@ class Physics2D {
 
   b2World world_;
   PhysicsEvents events_;
+  // In the order they were enabled (swap-removed), which is the order the changed ones are
+  // visited in.
   std::vector<Rigidbody2D*> bodies_;
   std::vector<Collider2D*> colliders_;
+  std::vector<Rigidbody2D*> changedBodies_;
+  std::vector<Collider2D*> changedColliders_;
   int64_t steps_ = 0;
 };
 

@@ -98,7 +98,7 @@ void Rigidbody2D::CreateBody(const Pose2D& pose) {
   body_ = Physics2D::Instance().world().CreateBody(&def);
   massDirty_ = true;
   // Colliders here and below may have been static until now; they move onto this body.
-  for (Collider2D* collider : gameObject().GetComponentsInChildren<Collider2D>(true)) collider->attachDirty_ = true;
+  for (Collider2D* collider : gameObject().GetComponentsInChildren<Collider2D>(true)) collider->MarkAttachDirty();
 }
 
 void Rigidbody2D::ReleaseBody() {
@@ -115,6 +115,15 @@ void Rigidbody2D::Attach(Collider2D& collider) {
 }
 
 void Rigidbody2D::Detach(Collider2D& collider) { std::erase(attached_, &collider); }
+
+void Rigidbody2D::TransformChanged() {
+  if (!writingPose_) Physics2D::Instance().MarkChanged(*this);
+}
+
+void Rigidbody2D::MarkMassDirty() {
+  massDirty_ = true;
+  Physics2D::Instance().MarkChanged(*this);
+}
 
 void Rigidbody2D::ApplyMass() {
   massDirty_ = false;
@@ -139,13 +148,12 @@ void Rigidbody2D::Teleport(const Pose2D& pose) {
   lastPose_ = pose;
 }
 
-void Rigidbody2D::SyncToBody(float dt) {
-  if (!body_ || !body_->IsEnabled()) return;
+bool Rigidbody2D::SyncToBody(float dt) {
+  // A body out of the world waits; it is teleported when it comes back.
+  if (!body_ || !body_->IsEnabled()) return false;
   if (massDirty_) ApplyMass();
-  // Unmoved since it last agreed with the body: nothing to take over (most steps of a ball).
-  uint64_t version = transform().worldVersion();
-  if (version == agreedVersion_ && !teleportNext_ && !pendingMove_) return;
-  Pose2D now = Pose2D::FromMatrix(transform().localToWorldMatrix());
+  const Transform& t = transform();
+  Pose2D now = Pose2D::FromMatrix(t.localToWorldMatrix());
   if (teleportNext_) {
     teleportNext_ = false;
     Teleport(now);
@@ -157,11 +165,9 @@ void Rigidbody2D::SyncToBody(float dt) {
       Teleport(now);
       moved = false;
     }
-    if (!moved) agreedVersion_ = version;
-    return;
+    return !moved && !pendingMove_ && t.watchable();
   }
   // From here on the body takes the transform's pose, by this step's end at the latest.
-  agreedVersion_ = version;
   Pose2D target = now;
   if (pendingMove_) {
     target = {*pendingMove_, moved ? now.angle : body_->GetAngle()};
@@ -171,9 +177,9 @@ void Rigidbody2D::SyncToBody(float dt) {
     drive_ = Drive::FollowTransform;
   } else if (moved) {
     Teleport(now);
-    return;
+    return t.watchable();
   } else {
-    return;
+    return t.watchable();
   }
   // The velocity that covers the distance within this step; the body's own velocity returns after.
   savedVelocity_ = body_->GetLinearVelocity();
@@ -181,6 +187,7 @@ void Rigidbody2D::SyncToBody(float dt) {
   body_->SetLinearVelocity(ToB2((target.position - ToGlm(body_->GetPosition())) / dt));
   body_->SetAngularVelocity(AngleDelta(body_->GetAngle(), target.angle) / dt);
   lastPose_ = now;
+  return t.watchable();
 }
 
 bool Rigidbody2D::IsJump(const Pose2D& target) const {
@@ -211,19 +218,22 @@ void Rigidbody2D::WriteTransform(const Pose2D& pose, float transformAngle) {
   glm::vec3 moved(pose.position, position.z);
   // Turn about z only, keeping any tilt the picture has about x and y.
   float turn = AngleDelta(transformAngle, pose.angle);
+  writingPose_ = true;
   if (turn != 0.0f)
     t.SetPositionAndRotation(moved, glm::normalize(glm::angleAxis(turn, glm::vec3(0.0f, 0.0f, 1.0f)) * rotation));
   else
     t.set_position(moved);
+  writingPose_ = false;
   lastPose_ = pose;
-  agreedVersion_ = t.worldVersion();
+  // Read back at once: the transform tells of its next change only once its values were read.
+  t.localToWorldMatrix();
 }
 
 void Rigidbody2D::set_bodyType(RigidbodyType2D value) {
   bodyType_ = value;
   if (!body_) return;
   body_->SetType(BodyTypeToB2(value));
-  massDirty_ = true;
+  MarkMassDirty();
 }
 
 void Rigidbody2D::set_simulated(bool value) {
@@ -231,6 +241,7 @@ void Rigidbody2D::set_simulated(bool value) {
   if (!body_ || !isActiveAndEnabled()) return;
   body_->SetEnabled(value);
   teleportNext_ = value;
+  Physics2D::Instance().MarkChanged(*this);
 }
 
 void Rigidbody2D::set_gravityScale(float value) {
@@ -305,7 +316,10 @@ void Rigidbody2D::set_rotation(float degrees) {
   WriteTransform(pose, Pose2D::FromMatrix(transform().localToWorldMatrix()).angle);
 }
 
-void Rigidbody2D::MovePosition(glm::vec2 position) { pendingMove_ = position; }
+void Rigidbody2D::MovePosition(glm::vec2 position) {
+  pendingMove_ = position;
+  Physics2D::Instance().MarkChanged(*this);
+}
 
 void Rigidbody2D::AddForce(glm::vec2 force, ForceMode2D mode) {
   if (!body_ || bodyType_ != RigidbodyType2D::Dynamic) return;

@@ -8,7 +8,6 @@
 // keep their Box2D body and fixtures meanwhile.
 #include <box2d/box2d.h>
 
-#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -18,6 +17,7 @@
 #include "platform/physics/Pose2D.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/EnumJson.h"
+#include "platform/engine/Transform.h"
 
 namespace platform {
 
@@ -30,7 +30,7 @@ enum class ForceMode2D { Force = 0, Impulse = 1 };
 PEGDROP_ENUM_JSON(RigidbodyType2D, "Dynamic", "Kinematic", "Static")
 PEGDROP_ENUM_JSON(RigidbodySleepMode2D, "NeverSleep", "StartAwake", "StartAsleep")
 
-class Rigidbody2D final : public Behaviour {
+class Rigidbody2D final : public Behaviour, private Transform::Watcher {
  public:
   ~Rigidbody2D() override;
 
@@ -82,14 +82,17 @@ class Rigidbody2D final : public Behaviour {
   enum class Drive { None, FollowTransform, MovePosition };
 
   b2Body* body() const { return body_; }
+  void TransformChanged() override;
+  void MarkMassDirty();
   void CreateBody(const Pose2D& pose);
   void ReleaseBody();
   void Attach(Collider2D& collider);
   void Detach(Collider2D& collider);
   void ApplyMass();
-  // Before the step: the body takes the transform's pose (or is driven there); after: the
-  // transform takes the body's.
-  void SyncToBody(float dt);
+  // Before the step, if anything changed: the body takes the transform's pose (or is driven
+  // there); whether it is now up to date and needs no visit until the next change. After the
+  // step: the transform takes the body's pose.
+  bool SyncToBody(float dt);
   void SyncFromBody();
   // Moves the body to where its transform already is.
   void Teleport(const Pose2D& pose);
@@ -110,7 +113,7 @@ class Rigidbody2D final : public Behaviour {
   b2Body* body_ = nullptr;
   std::vector<Collider2D*> attached_;
   Pose2D lastPose_;  // the pose body and transform last agreed on
-  uint64_t agreedVersion_ = 0;  // the transform's world version then
+  bool writingPose_ = false;  // the transform's change is the body's own
   bool teleportNext_ = false;
   bool massDirty_ = false;
   std::optional<glm::vec2> pendingMove_;
@@ -118,6 +121,7 @@ class Rigidbody2D final : public Behaviour {
   b2Vec2 savedVelocity_{0.0f, 0.0f};
   float savedAngularVelocity_ = 0.0f;
   int physicsIndex_ = -1;  // place in the world's list of active bodies
+  bool syncQueued_ = false;  // in the world's list of changed bodies
 };
 
 }  // namespace platform

@@ -95,7 +95,7 @@ TEST_F(ObjectTest, TransformHierarchyKeepsWorldPoseWhenReparented) {
 }
 
 // World values are cached: every kind of change above a transform has to reach it, and its
-// version has to move with it (readers such as the physics sync skip what kept its version).
+// watchers have to hear of it (the physics sync visits only what it was told of).
 TEST_F(ObjectTest, CachedWorldValuesFollowEveryChangeAboveThem) {
   GameObject* top = GameObject::Create("top");
   GameObject* mid = GameObject::Create("mid", &top->transform());
@@ -103,6 +103,11 @@ TEST_F(ObjectTest, CachedWorldValuesFollowEveryChangeAboveThem) {
   other->transform().set_position({0, 5, 0});
   Transform& leaf = GameObject::Create("leaf", &mid->transform())->transform();
   leaf.set_localPosition({1, 0, 0});
+  struct Counter final : Transform::Watcher {
+    int told = 0;
+    void TransformChanged() override { ++told; }
+  } watcher;
+  leaf.AddWatcher(watcher);
   struct Change {
     const char* name;
     std::function<void()> apply;
@@ -114,16 +119,22 @@ TEST_F(ObjectTest, CachedWorldValuesFollowEveryChangeAboveThem) {
       {"grandparent scaled", [&] { top->transform().set_localScale({2, 2, 2}); }, {10, 2, 0}},
       {"parent moved under another", [&] { mid->transform().SetParent(&other->transform(), false); }, {0, 6, 0}},
       {"moved itself", [&] { leaf.Translate({1, 0, 0}); }, {1, 6, 0}},
+      {"layer changed", [&] { leaf.gameObject().set_layer(3); }, {1, 6, 0}},
   };
   for (const Change& c : changes) {
     SCOPED_TRACE(c.name);
-    uint64_t before = leaf.worldVersion();
-    EXPECT_EQ(leaf.worldVersion(), before) << "nothing changed in between";
+    leaf.position();  // a watcher is told again once the values were read
+    watcher.told = 0;
     c.apply();
-    EXPECT_NE(leaf.worldVersion(), before);
+    EXPECT_GE(watcher.told, 1);
     EXPECT_NEAR(glm::distance(leaf.position(), c.leafAt), 0.0f, 1e-5f);
     EXPECT_NEAR(glm::distance(leaf.TransformPoint({0, 0, 0}), c.leafAt), 0.0f, 1e-5f);
   }
+  watcher.told = 0;
+  top->transform().set_localScale({3, 3, 3});  // no longer above the leaf
+  leaf.gameObject().set_layer(3);
+  EXPECT_EQ(watcher.told, 0) << "nothing that the leaf depends on changed";
+  leaf.RemoveWatcher(watcher);
 
   // Interface rectangles are laid out through plain fields: a transform below one follows them.
   GameObject* canvas = GameObject::Create("canvas", nullptr, true);
@@ -131,12 +142,13 @@ TEST_F(ObjectTest, CachedWorldValuesFollowEveryChangeAboveThem) {
   GameObject* panel = GameObject::Create("panel", &canvas->transform(), true);
   Transform& icon = GameObject::Create("icon", &panel->transform())->transform();
   EXPECT_NEAR(icon.position().x, 0.0f, 1e-5f);
-  uint64_t before = icon.worldVersion();
+  EXPECT_FALSE(icon.watchable()) << "no one is told of a layout change, so watchers have to look";
   panel->rectTransform()->anchoredPosition = {30, 0};
   EXPECT_NEAR(icon.position().x, 30.0f, 1e-5f);
   panel->rectTransform()->anchorMin = panel->rectTransform()->anchorMax = {1, 0.5f};
   EXPECT_NEAR(icon.position().x, 80.0f, 1e-5f);
-  EXPECT_NE(icon.worldVersion(), before);
+  icon.SetParent(nullptr);
+  EXPECT_TRUE(icon.watchable());
 }
 
 TEST_F(ObjectTest, RectTransformPlacesByAnchorsAndPivot) {

@@ -1,6 +1,9 @@
 // Bodies following their transforms: kinematic bodies driven by velocity, bodies following their
 // object's active state.
+#include <functional>
+
 #include "PhysicsTestScene.h"
+#include "platform/engine/RectTransform.h"
 
 namespace physics_test {
 namespace {
@@ -152,6 +155,59 @@ TEST_F(PhysicsTest, StaticColliderFollowsItsMovedTransform) {
   holder->transform().set_localEulerAngles({0.0f, 0.0f, 90.0f});
   EXPECT_EQ(Physics2D::OverlapPoint({0.0f, 12.0f + 1.8f}), collider) << "four units tall now";
   EXPECT_EQ(Physics2D::OverlapPoint({6.0f + 1.8f, 6.0f}), nullptr);
+}
+
+// The world visits only colliders it was told of; changes made by code between steps, where a
+// body has just written its own pose, still reach Box2D before the next step or query.
+TEST_F(PhysicsTest, CollidersFollowCodeThatChangesThemBetweenSteps) {
+  struct Case {
+    const char* name;
+    std::function<Collider2D*(glm::vec2& lookAt)> change;  // returns the collider to find there
+  };
+  Rigidbody2D* ball = nullptr;
+  const Case cases[] = {
+      {"a falling ball grown", [&](glm::vec2& at) -> Collider2D* {
+         ball->transform().set_localScale({4.0f, 4.0f, 1.0f});
+         at = ball->position() + glm::vec2(0.8f, 0.0f);
+         return ball->GetComponent<CircleCollider2D>();
+       }},
+      {"a piece of a falling ball moved", [&](glm::vec2& at) -> Collider2D* {
+         GameObject* piece = GameObject::Create("piece", &ball->transform());
+         auto* collider = piece->AddComponent<CircleCollider2D>();
+         collider->set_radius(0.1f);
+         Step(3);
+         piece->transform().set_localPosition({2.0f, 0.0f, 0.0f});
+         at = ball->position() + glm::vec2(2.0f, 0.0f);
+         return collider;
+       }},
+      {"a collider below an interface rectangle laid out anew", [&](glm::vec2& at) -> Collider2D* {
+         GameObject* canvas = GameObject::Create("canvas", nullptr, true);
+         canvas->rectTransform()->sizeDelta = {100.0f, 100.0f};
+         GameObject* panel = GameObject::Create("panel", &canvas->transform(), true);
+         GameObject* target = GameObject::Create("target", &panel->transform());
+         auto* collider = target->AddComponent<BoxCollider2D>();
+         Step(3);
+         panel->rectTransform()->anchoredPosition = {30.0f, 0.0f};
+         at = {30.0f, 0.0f};
+         return collider;
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ball = MakeBall({0.0f, 5.0f});
+    Step(5);
+    ASSERT_LT(ball->velocity().y, -0.5f) << "the body writes its pose every step";
+    glm::vec2 at{0.0f};
+    Collider2D* collider = c.change(at);
+    EXPECT_EQ(Physics2D::OverlapPoint(at), collider) << "before a step, for a query";
+    Step();
+    if (collider != ball->GetComponent<CircleCollider2D>()) {
+      at = glm::vec2(collider->transform().position());
+      EXPECT_EQ(Physics2D::OverlapPoint(at), collider) << "after a step";
+    }
+    Object::Destroy(ball->gameObject());
+    Step();
+  }
 }
 
 }  // namespace
