@@ -59,16 +59,37 @@ glm::quat Tilt(const glm::quat& q) {
                    -sinHalfPitch * sinHalfYaw);
 }
 
+// Whether Tilt(q) is within 90 degrees of upright, the test above for the identity back without
+// the half angles: |cos(pitch/2) cos(yaw/2)| >= cos(45 degrees) squared is
+// (1 + cos pitch)(1 + cos yaw) >= 2, and only the whole angles' cosines are needed.
+bool TiltWithinQuarterTurn(const glm::quat& q) {
+  float a = 2.0f * (q.y * q.z + q.w * q.x), b = q.w * q.w - q.x * q.x - q.y * q.y + q.z * q.z;
+  float c = std::clamp(-2.0f * (q.x * q.z - q.w * q.y), -1.0f, 1.0f);
+  float onePlusCosYaw = 1.0f + std::sqrt(1.0f - c * c);
+  if (std::abs(a) < glm::epsilon<float>() && std::abs(b) < glm::epsilon<float>()) {
+    // Looking straight along y: cos(pitch/2) squared is w^2 / (x^2 + w^2), or 1 without either.
+    float half = q.x * q.x + q.w * q.w;
+    return half <= 0.0f || q.w * q.w * onePlusCosYaw >= half;
+  }
+  // cos pitch = b / r: both sides multiplied by r.
+  float r = std::sqrt(a * a + b * b);
+  return (r + b) * onePlusCosYaw >= 2.0f * r;
+}
+
 }  // namespace
 
 bool Ball::ShowsFront(const glm::quat& symbolRotation, const glm::quat& back) {
+  if (back == kUpright) return TiltWithinQuarterTurn(symbolRotation);
   // Within 90 degrees of the back's tilt: half the turn between them within 45.
   return std::abs(glm::dot(Tilt(symbolRotation), back)) >= glm::cos(glm::quarter_pi<float>());
 }
 
 void Ball::Update() {
   glm::vec2 velocity = rigidbody ? rigidbody->velocity() : glm::vec2(0.0f);
-  if (ballBaseTransform && ballBaseTransform->rotation() != kUpright) ballBaseTransform->set_rotation(kUpright);
+  // The picture's world rotation as its transform would compute it, without its world matrix:
+  // that is computed anew after the turn back anyway.
+  if (ballBaseTransform && transform().rotation() * ballBaseTransform->localRotation() != kUpright)
+    ballBaseTransform->set_rotation(kUpright);
   RollSymbol(velocity);
   NudgeIfResting(velocity);
   if (transform().position().y < DOWN_MAX) QvGame::ResourceManager::Instance().ReturnObjectToPool(gameObject());

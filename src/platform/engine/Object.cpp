@@ -7,7 +7,7 @@ uint64_t nextId = 1;
 
 Object::Object() : id_(nextId++), life_(std::make_shared<ObjectLife>()) {}
 
-Object::~Object() { life_->alive = false; }
+Object::~Object() { MarkDestroyed(); }
 
 uint64_t Object::NextInstanceID() { return nextId; }
 

@@ -28,6 +28,10 @@ class Object {
   bool IsDestroyed() const { return !life_->alive; }
   const std::shared_ptr<ObjectLife>& life() const { return life_; }
 
+  // How many objects have stopped existing so far: while it stays the same, every object that
+  // existed when it was read still does.
+  static uint64_t DestroyedCount() { return destroyedCount_; }
+
   // Deferred: the object is marked at the end of the frame and removed then.
   static void Destroy(Object* object);
   static void Destroy(Object& object) { Destroy(&object); }
@@ -35,13 +39,17 @@ class Object {
  protected:
   friend class GameObject;
   // Called when the object is really going away; references test false from then on.
-  void MarkDestroyed() { life_->alive = false; }
+  void MarkDestroyed() {
+    if (life_->alive) ++destroyedCount_;
+    life_->alive = false;
+  }
   virtual void DestroyDeferred() = 0;
 
  private:
   std::string name_;
   uint64_t id_;
   std::shared_ptr<ObjectLife> life_;
+  static inline uint64_t destroyedCount_ = 0;
 };
 
 }  // namespace platform

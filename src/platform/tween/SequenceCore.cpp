@@ -19,6 +19,7 @@ bool SequenceCore::Insert(double at, const std::shared_ptr<TweenCore>& tween) {
   }
   tween->nested = true;
   items_.push_back(Item{at, tween, nullptr});
+  TargetsChanged();
   lastStart_ = at;
   duration = static_cast<float>(std::max<double>(duration, at + tween->Span()));
   return true;

@@ -68,6 +68,14 @@ bool TweenCore::TargetsAlive() const {
   return std::all_of(targets.begin(), targets.end(), [](const Ref<Object>& t) { return t.alive(); });
 }
 
+bool TweenCore::TargetsStillAlive() {
+  const uint64_t destroyed = Object::DestroyedCount();
+  if (aliveAtDestroyedCount_ == destroyed) return true;
+  if (!TargetsAlive()) return false;
+  aliveAtDestroyedCount_ = destroyed;
+  return true;
+}
+
 bool TweenCore::Animates(const Object& object) const {
   for (const Ref<Object>& t : targets) {
     Object* o = t.get();

@@ -51,6 +51,9 @@ class TweenCore {
   virtual void MarkKilled() { killed = true; }
 
   virtual bool TargetsAlive() const;
+  // TargetsAlive, looked at again only once some object has been destroyed since it last held:
+  // nothing dies without being counted, and a target given as an object is alive when added.
+  bool TargetsStillAlive();
   // True when it writes to object, or to a component of object when that is a game object.
   virtual bool Animates(const Object& object) const;
 
@@ -60,10 +63,13 @@ class TweenCore {
   // Shows loop `loop` at eased progress e: 0 is the start, 1 the end; Back and Elastic overshoot.
   virtual void Render(int64_t loop, float e) = 0;
   void ResetPlayhead() { last_ = -1; }
+  // A nested tween joined, whose targets may have died before: the next look is a full one.
+  void TargetsChanged() { aliveAtDestroyedCount_ = UINT64_MAX; }
 
  private:
   bool begun_ = false;
   double last_ = -1;  // where the last Goto left the playhead; below zero before the first
+  uint64_t aliveAtDestroyedCount_ = UINT64_MAX;  // Object::DestroyedCount() when TargetsAlive last held
 };
 
 }  // namespace platform

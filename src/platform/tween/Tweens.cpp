@@ -45,7 +45,7 @@ void Tweens::Update() {
     // The list keeps it alive: nothing is dropped until the loop is over.
     TweenCore* t = tweens[i].get();
     if (!Live(*t)) continue;
-    if (!t->TargetsAlive()) {
+    if (!t->TargetsStillAlive()) {
       t->MarkKilled();
       continue;
     }
