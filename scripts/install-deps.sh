@@ -11,6 +11,7 @@ packages=(
   clang libclang-rt-14-dev llvm
   python3-matplotlib
   libnotify-dev
+  libpng-dev
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -84,7 +84,6 @@ platform::Coroutine FlowLight::Sweep() {
 void FlowLight::DrawBand(platform::GraphicDrawer& drawer, float centre, float halfWidth, glm::vec4 color) {
   auto* image = GetComponent<platform::Image>();
   const platform::SpritePtr& sprite = image ? image->sprite : nullptr;
-  std::shared_ptr<platform::Texture> texture = sprite ? Silhouette(sprite->texture()) : nullptr;
   float slant = material_.GetFloat("_SkewRadio");
   // The band in the image's relative space (0..1 both ways), leaning by the skew.
   std::vector<glm::vec2> band = {{centre - halfWidth - slant * 0.5f, 0},
@@ -93,6 +92,9 @@ void FlowLight::DrawBand(platform::GraphicDrawer& drawer, float centre, float ha
                                  {centre - halfWidth + slant * 0.5f, 1}};
   band = ClipX(std::move(band), 0, 1);
   if (band.size() < 3) return;
+  // Made once the band reaches the picture, which is decoded again for it (its pixels went with
+  // its upload): the first frames, where the band waits beside the picture, are spared that.
+  std::shared_ptr<platform::Texture> texture = sprite ? Silhouette(sprite->texture()) : nullptr;
   platform::Rect r = rectTransform().rect();
   auto local = [&](glm::vec2 rel) { return glm::vec2(r.x + rel.x * r.width, r.y + rel.y * r.height); };
   auto uv = [&](glm::vec2 rel) { return sprite ? sprite->UV(rel) : rel; };

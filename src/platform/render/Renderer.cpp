@@ -35,8 +35,14 @@ std::unique_ptr<Renderer> Renderer::CreateWindow(const std::string& title, int w
   r->width_ = width;
   r->height_ = height;
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-  r->window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, windowWidth, windowHeight,
-                                SDL_WINDOW_RESIZABLE);
+  // A window for the accelerated renderer from the start: SDL would otherwise replace the one on
+  // screen by a new one when the renderer comes, hiding the window and showing it again. Without
+  // OpenGL the plain window takes the software renderer.
+  for (Uint32 flags : {Uint32{SDL_WINDOW_RESIZABLE | SDL_WINDOW_OPENGL}, Uint32{SDL_WINDOW_RESIZABLE}}) {
+    r->window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, windowWidth, windowHeight,
+                                  flags);
+    if (r->window_) break;
+  }
   if (!r->window_) {
     Log::Error("cannot open a window: {}", SDL_GetError());
     return nullptr;

@@ -1,10 +1,13 @@
 #include "platform/render/Texture.h"
 
 #include <SDL_image.h>
+#include <png.h>
 
 #include <algorithm>
 #include <array>
 #include <climits>
+#include <csetjmp>
+#include <cstdio>
 #include <fstream>
 
 #include "platform/render/Renderer.h"
@@ -57,6 +60,41 @@ bool PngSize(const std::filesystem::path& file, int& width, int& height, std::st
   height = static_cast<int>(h);
   return true;
 }
+
+// An 8-bit true-colour PNG without transparency (the full-screen backgrounds) is read straight
+// into XRGB8888, the layout both renderers keep opaque pictures in, so that its upload copies the
+// pixels instead of converting each one (5 ms for a 1080 x 1920 picture). Null for every other
+// kind of PNG and for a damaged one, which SDL_image then reads or reports.
+SDL_Surface* ReadOpaqueTrueColourPng(const std::filesystem::path& file) {
+  FILE* in = std::fopen(file.c_str(), "rb");
+  if (!in) return nullptr;
+  // Errors come back here through the jump, quietly: SDL_image reports them on its own try.
+  png_structp png = png_create_read_struct(
+      PNG_LIBPNG_VER_STRING, nullptr, [](png_structp p, png_const_charp) { png_longjmp(p, 1); },
+      [](png_structp, png_const_charp) {});
+  png_infop info = png ? png_create_info_struct(png) : nullptr;
+  SDL_Surface* volatile surface = nullptr;
+  if (info && setjmp(png_jmpbuf(png)) == 0) {
+    png_init_io(png, in);
+    png_read_info(png, info);
+    if (png_get_color_type(png, info) == PNG_COLOR_TYPE_RGB && png_get_bit_depth(png, info) == 8 &&
+        png_get_interlace_type(png, info) == PNG_INTERLACE_NONE && !png_get_valid(png, info, PNG_INFO_tRNS)) {
+      int width = static_cast<int>(png_get_image_width(png, info));
+      int height = static_cast<int>(png_get_image_height(png, info));
+      png_set_bgr(png);
+      png_set_filler(png, 0xFF, PNG_FILLER_AFTER);
+      surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGB888);
+      for (int y = 0; surface && y < height; ++y)
+        png_read_row(png, static_cast<png_bytep>(surface->pixels) + static_cast<ptrdiff_t>(y) * surface->pitch, nullptr);
+    }
+  } else if (surface) {
+    SDL_FreeSurface(surface);
+    surface = nullptr;
+  }
+  png_destroy_read_struct(&png, &info, nullptr);
+  std::fclose(in);
+  return surface;
+}
 }  // namespace
 
 Texture::Texture(SDL_Surface* surface, std::string name)
@@ -75,7 +113,8 @@ std::shared_ptr<Texture> Texture::FromFile(const std::filesystem::path& file, st
 void Texture::DecodeFile() {
   decoded_ = true;
   opacityKnown_ = true;  // a damaged file is tried once
-  surface_ = IMG_Load(file_.c_str());
+  surface_ = ReadOpaqueTrueColourPng(file_);
+  if (!surface_) surface_ = IMG_Load(file_.c_str());
   if (!surface_) {
     Log::Error("sprite file {} cannot be decoded: {}", file_.string(), IMG_GetError());
     return;

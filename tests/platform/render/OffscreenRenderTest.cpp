@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <glm/gtc/quaternion.hpp>
+#include <tuple>
 
 #include "platform/render/Camera.h"
 #include "platform/render/Renderer.h"
@@ -151,6 +152,61 @@ TEST_F(OffscreenRenderTest, PictureIsDecodedWhenFirstDrawnAndOnlyOnce) {
   EXPECT_TRUE(Is(renderer->ReadPixel(108, 192), 0, 255, 0));
 }
 
+// Each kind of PNG the art tool and designers write (true colour with and without alpha, a
+// palette, a width that leaves no row a multiple of 16 bytes) decodes to the colours of its pixels.
+TEST_F(OffscreenRenderTest, EveryKindOfPngDecodesToItsPixels) {
+  const SDL_Color colours[] = {{255, 0, 0, 255}, {0, 255, 0, 255}, {0, 0, 255, 255}, {250, 200, 10, 255}, {9, 99, 199, 255}};
+  struct Case {
+    const char* path;
+    Uint32 format;  // of the surface the file is saved from
+    int width;
+    bool opaque;
+  };
+  for (const Case& c : {Case{"Sprites/test/rgb", SDL_PIXELFORMAT_RGB24, 5, true},
+                        Case{"Sprites/test/rgb_wide", SDL_PIXELFORMAT_RGB888, 7, true},
+                        Case{"Sprites/test/rgba", SDL_PIXELFORMAT_ARGB8888, 5, false},
+                        Case{"Sprites/test/palette", SDL_PIXELFORMAT_INDEX8, 5, true}}) {
+    SCOPED_TRACE(c.path);
+    SDL_Surface* source = SDL_CreateRGBSurfaceWithFormat(0, c.width, 3, 0, c.format);
+    ASSERT_NE(source, nullptr);
+    if (source->format->palette) SDL_SetPaletteColors(source->format->palette, colours, 0, 5);
+    auto colourAt = [&](int x, int y) {
+      SDL_Color colour = colours[(x + 2 * y) % 5];
+      if (!c.opaque && x == 0) colour.a = 128;
+      return colour;
+    };
+    for (int y = 0; y < 3; ++y)
+      for (int x = 0; x < c.width; ++x) {
+        SDL_Color k = colourAt(x, y);
+        SDL_Rect pixel{x, y, 1, 1};
+        Uint32 value = source->format->palette ? static_cast<Uint32>((x + 2 * y) % 5) : SDL_MapRGBA(source->format, k.r, k.g, k.b, k.a);
+        SDL_FillRect(source, &pixel, value);
+      }
+    std::filesystem::path file = assets / (std::string(c.path) + ".png");
+    std::filesystem::create_directories(file.parent_path());
+    ASSERT_EQ(IMG_SavePNG(source, file.c_str()), 0);
+    SDL_FreeSurface(source);
+
+    std::string error;
+    auto texture = Texture::FromFile(file, c.path, error);
+    ASSERT_TRUE(texture) << error;
+    EXPECT_EQ(texture->opaque(), c.opaque);
+    SDL_Surface* decoded = SDL_ConvertSurfaceFormat(texture->surface(), SDL_PIXELFORMAT_ARGB8888, 0);
+    ASSERT_NE(decoded, nullptr);
+    ASSERT_EQ(decoded->w, c.width);
+    ASSERT_EQ(decoded->h, 3);
+    for (int y = 0; y < 3; ++y)
+      for (int x = 0; x < c.width; ++x) {
+        Uint32 value = static_cast<const Uint32*>(decoded->pixels)[y * decoded->pitch / 4 + x];
+        SDL_Color got;
+        SDL_GetRGBA(value, decoded->format, &got.r, &got.g, &got.b, &got.a);
+        SDL_Color want = colourAt(x, y);
+        EXPECT_EQ(std::tie(got.r, got.g, got.b, got.a), std::tie(want.r, want.g, want.b, want.a)) << "pixel " << x << "," << y;
+      }
+    SDL_FreeSurface(decoded);
+  }
+}
+
 // A file that is not a PNG is refused when loaded; one whose body is damaged behind a good header
 // is found out when first drawn. Either is logged once and draws nothing.
 TEST_F(OffscreenRenderTest, DamagedPictureIsLoggedOnceAndDrawsNothing) {
@@ -160,10 +216,18 @@ TEST_F(OffscreenRenderTest, DamagedPictureIsLoggedOnceAndDrawsNothing) {
     bool missing;
   };
   for (const Case& c : {Case{"Sprites/test/text", 0, true}, Case{"Sprites/test/header_only", 8, true},
-                        Case{"Sprites/test/truncated", 40, false}}) {
+                        Case{"Sprites/test/truncated", 40, false}, Case{"Sprites/test/truncated_rgb", 120, false}}) {
     SCOPED_TRACE(c.path);
-    WritePng(c.path, 100, 100, {255, 0, 0, 255});
     std::filesystem::path file = assets / (std::string(c.path) + ".png");
+    if (std::string(c.path).ends_with("_rgb")) {  // true colour without alpha, as the backgrounds are
+      SDL_Surface* rgb = SDL_CreateRGBSurfaceWithFormat(0, 100, 100, 24, SDL_PIXELFORMAT_RGB24);
+      SDL_FillRect(rgb, nullptr, SDL_MapRGB(rgb->format, 255, 0, 0));
+      std::filesystem::create_directories(file.parent_path());
+      IMG_SavePNG(rgb, file.c_str());
+      SDL_FreeSurface(rgb);
+    } else {
+      WritePng(c.path, 100, 100, {255, 0, 0, 255});
+    }
     if (c.keep == 0) std::ofstream(file) << "not a picture";
     else std::filesystem::resize_file(file, c.keep);
     testing_support::LogCapture log;
