@@ -17,8 +17,7 @@ uint64_t Transform::NextVersion() {
   return ++last;
 }
 
-const Transform::WorldValues& Transform::World() const {
-  if (!worldStale_ && !untracked_) return world_;
+const Transform::WorldValues& Transform::ComputeWorld() const {
   glm::mat4 local = localMatrix();
   if (parent_) {
     const WorldValues& up = parent_->World();
@@ -28,6 +27,7 @@ const Transform::WorldValues& Transform::World() const {
   }
   worldStale_ = false;
   inverseStale_ = true;
+  inverseRotationStale_ = true;
   return world_;
 }
 
@@ -38,6 +38,15 @@ const glm::mat4& Transform::worldToLocalMatrix() const {
     inverseStale_ = false;
   }
   return worldInverse_;
+}
+
+const glm::quat& Transform::InverseRotation() const {
+  const WorldValues& world = World();
+  if (inverseRotationStale_ || untracked_) {
+    inverseRotation_ = glm::inverse(world.rotation);
+    inverseRotationStale_ = false;
+  }
+  return inverseRotation_;
 }
 
 void Transform::LocalChanged() {
@@ -83,7 +92,7 @@ glm::mat4 Transform::localMatrix() const {
 void Transform::set_position(const glm::vec3& p) { set_localPosition(parent_ ? parent_->InverseTransformPoint(p) : p); }
 
 void Transform::set_rotation(const glm::quat& q) {
-  set_localRotation(parent_ ? glm::inverse(parent_->rotation()) * q : q);
+  set_localRotation(parent_ ? parent_->InverseRotation() * q : q);
 }
 
 void Transform::SetPositionAndRotation(const glm::vec3& p, const glm::quat& q) {
@@ -93,7 +102,7 @@ void Transform::SetPositionAndRotation(const glm::vec3& p, const glm::quat& q) {
     return set_rotation(q);
   }
   localPosition_ = parent_ ? parent_->InverseTransformPoint(p) : p;
-  localRotation_ = parent_ ? glm::inverse(parent_->rotation()) * q : q;
+  localRotation_ = parent_ ? parent_->InverseRotation() * q : q;
   LocalChanged();
 }
 

@@ -114,11 +114,23 @@ class Transform : public Component {
     glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 scale{1.0f};
   };
-  const WorldValues& World() const;
+  // Inline for the usual case, values already up to date: physics and game code read them
+  // several times per object and frame.
+  const WorldValues& World() const {
+    if (!worldStale_ && !untracked_) [[likely]]
+      return world_;
+    return ComputeWorld();
+  }
+  const WorldValues& ComputeWorld() const;
   // Kept beside the world values: setting a world pose under a parent is one product, however
   // deep the parent sits.
   mutable glm::mat4 worldInverse_{1.0f};
   mutable bool inverseStale_ = true;
+  // Likewise for a world rotation: a body writing its pose every step turns its transform under
+  // a parent that rarely moves.
+  const glm::quat& InverseRotation() const;
+  mutable glm::quat inverseRotation_{1.0f, 0.0f, 0.0f, 0.0f};
+  mutable bool inverseRotationStale_ = true;
   // Marks this transform and everything below it stale. A stale transform's children are stale
   // too, so the walk stops at one that already is.
   void WorldChanged();

@@ -92,11 +92,14 @@ void Collider2D::OnDisable() {
 void Collider2D::OnDestroy() { Release(); }
 
 void Collider2D::Release() {
-  Physics2D::Instance().Remove(*this);
+  Physics2D& physics = Physics2D::Instance();
+  physics.Remove(*this);
   DestroyFixtures();
   if (attachedRigidbody_) attachedRigidbody_->Detach(*this);
   attachedRigidbody_ = nullptr;
   ReleaseOwnBody();
+  // After the fixtures: destroying them buffered the exits of their contacts.
+  physics.events_.Forget(*this);
 }
 
 void Collider2D::BodyLost() {

@@ -50,8 +50,7 @@ void PhysicsEvents::BeginContact(b2Contact* contact) {
     return;
   }
   touching_.insert(it, {key, 1});
-  Event event{true, contact->GetFixtureA()->IsSensor() || contact->GetFixtureB()->IsSensor(), Ref<Collider2D>(a),
-              Ref<Collider2D>(b)};
+  Event event{true, contact->GetFixtureA()->IsSensor() || contact->GetFixtureB()->IsSensor(), a, b};
   if (!event.trigger) {
     b2WorldManifold manifold;
     contact->GetWorldManifold(&manifold);
@@ -61,7 +60,7 @@ void PhysicsEvents::BeginContact(b2Contact* contact) {
     event.relativeVelocity = ToGlm(contact->GetFixtureB()->GetBody()->GetLinearVelocity()) -
                              ToGlm(contact->GetFixtureA()->GetBody()->GetLinearVelocity());
   }
-  queue_.push_back(std::move(event));
+  queue_.push_back(event);
 }
 
 void PhysicsEvents::EndContact(b2Contact* contact) {
@@ -72,8 +71,7 @@ void PhysicsEvents::EndContact(b2Contact* contact) {
   auto it = Touching(key);
   if (it == touching_.end() || it->first != key || --it->second > 0) return;
   touching_.erase(it);
-  queue_.push_back(Event{false, contact->GetFixtureA()->IsSensor() || contact->GetFixtureB()->IsSensor(),
-                         Ref<Collider2D>(a), Ref<Collider2D>(b)});
+  queue_.push_back(Event{false, contact->GetFixtureA()->IsSensor() || contact->GetFixtureB()->IsSensor(), a, b});
 }
 
 std::vector<PhysicsEvents::PairCount>::iterator PhysicsEvents::Touching(const std::pair<uint64_t, uint64_t>& key) {
@@ -84,15 +82,21 @@ std::vector<PhysicsEvents::PairCount>::iterator PhysicsEvents::Touching(const st
 void PhysicsEvents::Deliver() {
   // Callbacks that disable colliders end contacts, which appends exit events to this queue.
   for (size_t i = 0; i < queue_.size(); ++i) {
-    // Moved out, not copied: the queue may grow meanwhile, and it is cleared after.
-    Event event = std::move(queue_[i]);
-    // An event about a collider destroyed since is dropped: there is nothing left to hand over.
-    if (!event.a || !event.b) continue;
+    // A copy: the queue may grow meanwhile. The queued entry tells whether both colliders are
+    // still there, also after the first side's callbacks.
+    Event event = queue_[i];
+    auto bothAlive = [this, i] { return queue_[i].a && queue_[i].b; };
+    if (!bothAlive()) continue;
     Dispatch(event, true);
-    if (!event.a || !event.b) continue;
+    if (!bothAlive()) continue;
     Dispatch(event, false);
   }
   queue_.clear();
+}
+
+void PhysicsEvents::Forget(const Collider2D& collider) {
+  for (Event& event : queue_)
+    if (event.a == &collider || event.b == &collider) event.a = event.b = nullptr;
 }
 
 void PhysicsEvents::Dispatch(const Event& event, bool sideA) {

@@ -14,7 +14,6 @@
 
 #include "platform/physics/Collision2D.h"
 #include "platform/physics/Pose2D.h"
-#include "platform/engine/Ref.h"
 
 namespace platform {
 
@@ -29,13 +28,16 @@ class PhysicsEvents final : public b2ContactListener, public b2ContactFilter {
 
   // Runs the callbacks of everything buffered so far, including events raised by the callbacks.
   void Deliver();
+  // The collider is going away: its buffered events are dropped, there is nothing left to hand
+  // over. Plain pointers and this, rather than a reference count per event.
+  void Forget(const Collider2D& collider);
 
  private:
   struct Event {
     bool begin;
     bool trigger;
-    Ref<Collider2D> a;
-    Ref<Collider2D> b;
+    Collider2D* a;  // null once forgotten
+    Collider2D* b;
     glm::vec2 relativeVelocity{0.0f};  // of b relative to a
     glm::vec2 normal{0.0f};            // from a towards b
     std::array<glm::vec2, 2> points{};

@@ -40,7 +40,10 @@ bool Pose2D::Near(const Pose2D& other) const {
 }
 
 float AngleDelta(float from, float to) {
-  float d = std::remainder(to - from, glm::two_pi<float>());
+  float d = to - from;
+  // Within half a turn the remainder is the difference itself, to the bit; most turns are small.
+  if (std::abs(d) < glm::pi<float>()) return d;
+  d = std::remainder(d, glm::two_pi<float>());
   return d <= -glm::pi<float>() ? d + glm::two_pi<float>() : d;
 }
 

@@ -58,6 +58,7 @@ TEST_F(PhysicsTest, TriggerCallbackMayPoolOrDestroyTheBall) {
     }
     if (destroy) {
       EXPECT_FALSE(ballObject);
+      EXPECT_EQ(box.recorder->triggerExits, 0) << "the exit of a destroyed ball has no one left to name";
     } else {
       ASSERT_TRUE(ballObject);
       EXPECT_FALSE(ballObject->activeInHierarchy());
