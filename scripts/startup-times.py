@@ -105,7 +105,8 @@ def main():
                 folder = os.path.join(scratch, f"window{i}")
                 fresh_windows.append(run(options.pegdrop, ["--frames", "3", "--data-dir", folder], env))
                 shutil.rmtree(folder, ignore_errors=True)
-            shown = ["video started", "window made", "window and its renderer made", "first loading frame drawn"]
+            shown = ["video started", "window made", "window and its renderer made", "first loading frame drawn",
+                     "accelerated renderer made"]
             report("window returning", windows, shown)
             report("window fresh", fresh_windows, shown)
         finally:

@@ -234,7 +234,9 @@ int RunWindow(const Options& options) {
   SDL_Window* window = renderer->window();
   bool loadingDrawn = false;
   Engine::Instance().stages().drawing = [&] {
-    if (!WindowShown(window)) return;
+    // The loading scene asked for before the loop replaces the empty one at the end of the first
+    // frame: that frame has nothing to show, and the window's first picture is the loading screen.
+    if (!WindowShown(window) || Time::frameCount <= 1) return;
     bool loading = !loadingDrawn && SceneManager::Instance().GetActiveScene().name() == kLoadingScene;
     renderer->RenderFrame();
     if (loading) Log::Milestone("first loading frame drawn");

@@ -59,21 +59,22 @@ glm::quat Tilt(const glm::quat& q) {
                    -sinHalfPitch * sinHalfYaw);
 }
 
-// Whether Tilt(q) is within 90 degrees of upright, the test above for the identity back without
-// the half angles: |cos(pitch/2) cos(yaw/2)| >= cos(45 degrees) squared is
-// (1 + cos pitch)(1 + cos yaw) >= 2, and only the whole angles' cosines are needed.
+// Whether Tilt(q) is within 90 degrees of upright: the test below for the identity back, without
+// roots. |cos(pitch/2) cos(yaw/2)| >= cos(45 degrees) is (1 + cos pitch)(1 + cos yaw) >= 2; with
+// cos pitch = b / sqrt(a^2 + b^2) and cos yaw = sqrt(1 - c^2), squared twice, that is b >= 0 and
+// 4 (1 - c^2)(a^2 + 2 b^2)^2 >= a^4 (2 - c^2)^2. Looking straight along y, where
+// cos(pitch/2)^2 = w^2 / (x^2 + w^2), it is w^4 (1 - c^2) >= x^4.
 bool TiltWithinQuarterTurn(const glm::quat& q) {
   float a = 2.0f * (q.y * q.z + q.w * q.x), b = q.w * q.w - q.x * q.x - q.y * q.y + q.z * q.z;
   float c = std::clamp(-2.0f * (q.x * q.z - q.w * q.y), -1.0f, 1.0f);
-  float onePlusCosYaw = 1.0f + std::sqrt(1.0f - c * c);
+  float cosYawSquared = 1.0f - c * c;
   if (std::abs(a) < glm::epsilon<float>() && std::abs(b) < glm::epsilon<float>()) {
-    // Looking straight along y: cos(pitch/2) squared is w^2 / (x^2 + w^2), or 1 without either.
-    float half = q.x * q.x + q.w * q.w;
-    return half <= 0.0f || q.w * q.w * onePlusCosYaw >= half;
+    float w2 = q.w * q.w, x2 = q.x * q.x;
+    return w2 * w2 * cosYawSquared >= x2 * x2;
   }
-  // cos pitch = b / r: both sides multiplied by r.
-  float r = std::sqrt(a * a + b * b);
-  return (r + b) * onePlusCosYaw >= 2.0f * r;
+  if (b < 0.0f) return false;
+  float a2 = a * a, left = a2 + 2.0f * b * b, right = 2.0f - c * c;
+  return 4.0f * cosYawSquared * left * left >= a2 * a2 * right * right;
 }
 
 }  // namespace

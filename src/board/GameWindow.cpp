@@ -10,6 +10,7 @@
 #include "board/CoinDisPlay.h"
 #include "board/DollarsDisPlay.h"
 #include "board/GameSceneManager.h"
+#include "board/PayoutEffect.h"
 #include "core/ContextManager.h"
 #include "core/ResourceManager.h"
 #include "core/UIManager.h"
@@ -41,11 +42,6 @@ namespace {
 constexpr const char* kAddCoinSound = "addCoin";
 const glm::vec4 kCoinCountColor{219 / 255.0f, 112 / 255.0f, 47 / 255.0f, 1.0f};
 const glm::vec4 kDollarCountColor{58 / 255.0f, 131 / 255.0f, 52 / 255.0f, 1.0f};
-
-platform::GameObject* Child(platform::GameObject& root, const char* name) {
-  platform::Transform* t = root.transform().Find(name);
-  return t ? &t->gameObject() : nullptr;
-}
 
 void SetActive(platform::GameObject* go, bool active) {
   if (go) go->SetActive(active);
@@ -180,29 +176,30 @@ void GameWindow::AddDollar(float dollarsCount, platform::Transform& boxTr) {
 
 platform::Coroutine GameWindow::FlyPayout(bool dollars, float amount, glm::vec2 start) {
   const std::string& prefab = dollars ? dollarParticlePrefab : coinParticlePrefab;
-  platform::GameObject* effect = QvGame::ResourceManager::Instance().Get(prefab, true, 10);
-  platform::Ref<platform::GameObject> fly(effect);
+  // Taken hidden and shown once its parts are set, so that none of them is shown and hidden again
+  // in the same moment.
+  platform::GameObject* taken =
+      QvGame::ResourceManager::Instance().Get(prefab, false, 10, QvGame::AddPoolObject<PayoutEffect>);
+  platform::Ref<PayoutEffect> fly(taken ? taken->GetComponent<PayoutEffect>() : nullptr);
+  if (taken && !fly) QvGame::ResourceManager::Instance().ReturnObjectToPool(*taken);
   if (fly) {
     fly->transform().SetParent(transform().parent(), false);
-    platform::GameObject* text = Child(*fly, "Text");
-    platform::GameObject* icon = Child(*fly, dollars ? "dollarIcon" : "coinIcon");
-    platform::GameObject* sparks = Child(*fly, dollars ? "dollarPartical" : "coinPartical");
-    platform::Ref<platform::GameObject> iconRef(icon), textRef(text), sparksRef(sparks);
-    SetActive(icon, false);
-    SetActive(sparks, false);
+    const PayoutEffect::Parts& parts = fly->For(dollars);
+    platform::Ref<platform::GameObject> iconRef = parts.icon, textRef = fly->text, sparksRef = parts.sparks;
+    platform::Ref<platform::Image> iconImage = parts.iconImage;
+    SetActive(iconRef.get(), false);
+    SetActive(sparksRef.get(), false);
     bool labelled = payoutTextsShown < kLegiblePayoutTexts;
     if (labelled) ++payoutTextsShown;
-    SetActive(text, labelled);
-    if (icon) {
-      icon->transform().set_localScale(glm::vec3(0.8f));
-      if (auto* image = icon->GetComponent<platform::Image>()) image->color.a = 1.0f;
-    }
-    if (text)
-      if (auto* label = text->GetComponent<platform::Text>()) label->text = PayoutText(dollars, amount);
-    auto* rect = fly->rectTransform();
+    SetActive(textRef.get(), labelled);
+    if (iconRef) iconRef->transform().set_localScale(glm::vec3(0.8f));
+    if (iconImage) iconImage->color.a = 1.0f;
+    if (fly->label) fly->label->text = PayoutText(dollars, amount);
+    auto* rect = fly->gameObject().rectTransform();
     if (rect) rect->anchoredPosition = start;
     platform::Transform& t = fly->transform();
     t.set_localScale(glm::vec3(1.0f));
+    fly->gameObject().SetActive(true);
     platform::Tween::Scale(t, 2.0f, 0.2f);
     co_await platform::WaitForSeconds(0.2);
     if (fly) platform::Tween::Scale(fly->transform(), 1.0f, 0.1f);
@@ -220,13 +217,13 @@ platform::Coroutine GameWindow::FlyPayout(bool dollars, float amount, glm::vec2 
     if (iconRef) {
       iconRef->SetActive(true);
       platform::Tween::Scale(iconRef->transform(), 1.0f, 0.3f);
-      if (auto* image = iconRef->GetComponent<platform::Image>()) {
-        auto fade = platform::Tween::Fade(*image, 0.0f, 0.3f);
+      if (iconImage) {
+        auto fade = platform::Tween::Fade(*iconImage, 0.0f, 0.3f);
         if (dollars) fade.SetEase(platform::Ease::Linear);
       }
     }
     co_await platform::WaitForSeconds(0.3);
-    if (fly) QvGame::ResourceManager::Instance().ReturnObjectToPool(*fly);
+    if (fly) QvGame::ResourceManager::Instance().ReturnObjectToPool(fly->gameObject());
   } else {
     // Without its effect the payout still arrives when the flight would have.
     co_await platform::WaitForSeconds(3.3);

@@ -11,6 +11,7 @@
 #include "support/BoardFixture.h"
 #include "board/BoardBcontroller.h"
 #include "board/GameWindow.h"
+#include "board/PayoutEffect.h"
 #include "core/PoolObject.h"
 #include "core/ResourceManager.h"
 #include "platform/engine/GameObject.h"
@@ -114,6 +115,52 @@ TEST_F(BoxItemTest, ManyPayoutsAtOnceShowOnlyAFewTextsAndAllArrive) {
   EXPECT_EQ(most, GameWindow::kLegiblePayoutTexts);
   EXPECT_EQ(profile().Coin() - coins, 60);
   EXPECT_EQ(window.PayoutTextsShown(), 0);
+}
+
+// A flight goes back to its pool when it arrives and the next payout takes the same one again: it
+// must show that payout's text and hide its icon and sparks anew, whatever the last flight left.
+TEST_F(BoxItemTest, AFlightTakenAgainFromItsPoolShowsEachStepOfTheNewPayout) {
+  GameWindow& window = *GameWindow::Instance();
+  platform::Transform& box = Box(4).transform();
+  auto flying = [&]() -> PayoutEffect* {
+    for (platform::Transform* child : window.transform().parent()->children())
+      if (auto* effect = child->gameObject().GetComponent<PayoutEffect>(); effect && child->gameObject().activeSelf())
+        return effect;
+    return nullptr;
+  };
+  window.AddCoin(5, box);
+  PayoutEffect* first = flying();
+  ASSERT_NE(first, nullptr);
+  StepSeconds(3.5);
+  ASSERT_EQ(flying(), nullptr) << "the first flight went back to its pool";
+  window.AddCoin(7, box);
+  PayoutEffect* again = flying();
+  ASSERT_EQ(again, first) << "the pool hands out the flight it got back";
+  const struct {
+    double at;  // seconds since the payout
+    bool text, sparks, icon;
+  } steps[] = {{0.1, true, false, false}, {1.1, false, true, false}, {3.1, false, false, true}};
+  double now = 0;
+  for (const auto& step : steps) {
+    StepSeconds(step.at - now);
+    now = step.at;
+    SCOPED_TRACE(testing::Message() << step.at << " s");
+    ASSERT_EQ(flying(), again);
+    EXPECT_EQ(again->text->activeSelf(), step.text);
+    EXPECT_EQ(again->coin.sparks->activeSelf(), step.sparks);
+    EXPECT_EQ(again->coin.icon->activeSelf(), step.icon);
+    if (step.text) {
+      EXPECT_EQ(again->label->text, "+7");
+    }
+    if (!step.icon) {
+      EXPECT_EQ(again->coin.icon->transform().localScale(), glm::vec3(0.8f));
+      EXPECT_EQ(again->coin.iconImage->color.a, 1.0f);
+    } else {
+      EXPECT_LT(again->coin.iconImage->color.a, 1.0f) << "the arrived icon fades";
+    }
+  }
+  StepSeconds(0.3);
+  EXPECT_EQ(flying(), nullptr);
 }
 
 // The flying prize starts in sight, not behind a counter, and once collected flies up toward the

@@ -137,9 +137,9 @@ float SkeletonAnimation::TrackTime(int track) const {
 void SkeletonAnimation::Animate() {
   if (!data_) return;
   float dt = (unscaledTime ? Time::unscaledDeltaTime : Time::deltaTime) * timeScale;
-  std::vector<int> indexes;
-  for (auto& [index, t] : tracks_) indexes.push_back(index);
-  for (int index : indexes) Advance(index, dt);
+  advancing_.clear();
+  for (auto& [index, t] : tracks_) advancing_.push_back(index);
+  for (int index : advancing_) Advance(index, dt);
   ApplyPose();
 }
 
@@ -172,7 +172,8 @@ void SkeletonAnimation::Advance(int index, float dt) {
 void SkeletonAnimation::ApplyPose() {
   if (!data_) return;
   const auto& bones = data_->bones();
-  std::vector<BonePose> local(bones.size());
+  std::vector<BonePose>& local = localPose_;
+  local.resize(bones.size());
   for (size_t i = 0; i < bones.size(); ++i) local[i] = bones[i].setup;
   for (auto& [index, t] : tracks_) {
     if (!t.current) continue;

@@ -77,6 +77,10 @@ class SkeletonAnimation : public Behaviour {
   std::map<int, Track> tracks_;
   std::vector<BonePose> pose_;  // skeleton-space pose of every bone
   std::vector<Ref<Transform>> boneObjects_;
+  // Scratch kept between frames, so that a frame allocates nothing: the tracks to advance (taken
+  // before advancing, as events may add tracks) and the bones' local poses.
+  std::vector<int> advancing_;
+  std::vector<BonePose> localPose_;
   bool registered_ = false;
 };
 

@@ -35,9 +35,12 @@ std::unique_ptr<Renderer> Renderer::CreateWindow(const std::string& title, int w
   r->width_ = width;
   r->height_ = height;
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+  // The window's own framebuffer is the X server's shared memory, not a GL texture: the first
+  // frame is drawn there before any GL context exists.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   // A window for the accelerated renderer from the start: SDL would otherwise replace the one on
   // screen by a new one when the renderer comes, hiding the window and showing it again. Without
-  // OpenGL the plain window takes the software renderer.
+  // OpenGL the plain window keeps the software renderer.
   for (Uint32 flags : {Uint32{SDL_WINDOW_RESIZABLE | SDL_WINDOW_OPENGL}, Uint32{SDL_WINDOW_RESIZABLE}}) {
     r->window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, windowWidth, windowHeight,
                                   flags);
@@ -48,18 +51,34 @@ std::unique_ptr<Renderer> Renderer::CreateWindow(const std::string& title, int w
     return nullptr;
   }
   Log::Milestone("window made");
-  r->renderer_ = SDL_CreateRenderer(r->window_, -1, SDL_RENDERER_PRESENTVSYNC);
-  if (!r->renderer_) r->renderer_ = SDL_CreateRenderer(r->window_, -1, SDL_RENDERER_SOFTWARE);
-  SDL_RendererInfo info{};
-  if (r->renderer_ && SDL_GetRendererInfo(r->renderer_, &info) == 0) r->software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
-  if (!r->renderer_) {
-    Log::Error("cannot draw in the window: {}", SDL_GetError());
-    return nullptr;
-  }
-  // Logical size: SDL letterboxes the screen in the window and maps pointer events back to it.
-  SDL_RenderSetLogicalSize(r->renderer_, width, height);
+  // Making the GL context and its first frame takes longer than drawing the loading screen in
+  // software, so the software renderer draws the first frame and the accelerated one the rest.
+  r->firstFrameInSoftware_ =
+      (SDL_GetWindowFlags(r->window_) & SDL_WINDOW_OPENGL) != 0 && r->UseWindowRenderer(SDL_RENDERER_SOFTWARE);
+  if (!r->firstFrameInSoftware_ && !r->UseAcceleratedRenderer()) return nullptr;
   if (!r->Init()) return nullptr;
   return r;
+}
+
+bool Renderer::UseWindowRenderer(Uint32 flags) {
+  if (renderer_) SDL_DestroyRenderer(renderer_);  // its textures go with it
+  renderer_ = SDL_CreateRenderer(window_, -1, flags);
+  batchTexture_ = nullptr;
+  if (!renderer_) return false;
+  SDL_RendererInfo info{};
+  software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+  // Logical size: SDL letterboxes the screen in the window and maps pointer events back to it.
+  SDL_RenderSetLogicalSize(renderer_, width_, height_);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  generation_ = ++lastGeneration;
+  current = this;
+  return true;
+}
+
+bool Renderer::UseAcceleratedRenderer() {
+  if (UseWindowRenderer(SDL_RENDERER_PRESENTVSYNC) || UseWindowRenderer(SDL_RENDERER_SOFTWARE)) return true;
+  Log::Error("cannot draw in the window: {}", SDL_GetError());
+  return false;
 }
 
 std::unique_ptr<Renderer> Renderer::CreateOffscreen(int width, int height) {
@@ -103,6 +122,11 @@ Renderer::~Renderer() {
 }
 
 void Renderer::RenderFrame() {
+  if (firstFrameInSoftware_ && framesPresented_ > 0) {
+    firstFrameInSoftware_ = false;
+    if (UseAcceleratedRenderer()) Log::Milestone("accelerated renderer made");
+  }
+  if (!renderer_) return;  // logged when it could not be made
   Camera* camera = Camera::main();
   SDL_Color background = ToSdlColor(camera ? camera->backgroundColor : glm::vec4(0, 0, 0, 1));
   SDL_SetRenderDrawColor(renderer_, background.r, background.g, background.b, 255);
@@ -121,6 +145,7 @@ void Renderer::RenderFrame() {
     pendingScreenshot_.reset();
   }
   if (window_) SDL_RenderPresent(renderer_);
+  ++framesPresented_;
 }
 
 bool Renderer::Save(const std::filesystem::path& file, SDL_Surface* surface) {

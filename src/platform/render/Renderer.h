@@ -48,6 +48,9 @@ class Renderer {
   SDL_Window* window() const { return window_; }
   // Changes whenever a renderer is made, so textures know when to upload again.
   uint64_t generation() const { return generation_; }
+  // A window's first frame is drawn in software, and the accelerated renderer takes over from
+  // the next one: the pictures it shows are uploaded again.
+  bool firstFrameInSoftware() const { return firstFrameInSoftware_; }
 
   // Clears, draws the world and the screen passes, saves a requested screenshot, presents.
   void RenderFrame();
@@ -74,6 +77,10 @@ class Renderer {
  private:
   Renderer() = default;
   bool Init();
+  // Replaces the window's renderer by one made with these flags.
+  bool UseWindowRenderer(Uint32 flags);
+  // The accelerated renderer, or the software one where there is none; logged when neither comes.
+  bool UseAcceleratedRenderer();
   // Starts a new batch unless the texture and blending stay the same.
   bool Batch(Texture* texture, bool blend);
   // A rotated rectangle drawn as one rotated copy: the software rasterizer's triangles are slow.
@@ -90,6 +97,8 @@ class Renderer {
   std::shared_ptr<Texture> white_;
   std::optional<std::filesystem::path> pendingScreenshot_;
   bool screenshotSaved_ = false;
+  bool firstFrameInSoftware_ = false;
+  uint64_t framesPresented_ = 0;
 
   // The batch being built: vertices of one texture under one clip rectangle.
   SDL_Texture* batchTexture_ = nullptr;

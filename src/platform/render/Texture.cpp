@@ -175,8 +175,9 @@ SDL_Texture* Texture::Get(Renderer& renderer) {
     return nullptr;
   }
   SDL_SetTextureBlendMode(uploaded_, SDL_BLENDMODE_BLEND);
-  // The window's renderer keeps a copy of its own (the software GL driver in memory too).
-  if (renderer.window() && !file_.empty()) ReleasePixels();
+  // The window's renderer keeps a copy of its own (the software GL driver in memory too); the one
+  // of its first frame is followed by the accelerated renderer, which uploads the pixels again.
+  if (renderer.window() && !renderer.firstFrameInSoftware() && !file_.empty()) ReleasePixels();
   return uploaded_;
 }
 
