@@ -183,7 +183,13 @@ platform::Coroutine GameWindow::FlyPayout(bool dollars, float amount, glm::vec2 
   platform::Ref<PayoutEffect> fly(taken ? taken->GetComponent<PayoutEffect>() : nullptr);
   if (taken && !fly) QvGame::ResourceManager::Instance().ReturnObjectToPool(*taken);
   if (fly) {
-    fly->transform().SetParent(transform().parent(), false);
+    // A flight back from an earlier payout is still in the window's layer, hidden: it goes on top
+    // again, as one just made a child of the layer would.
+    platform::Transform* layer = transform().parent();
+    if (fly->transform().parent() == layer && layer)
+      fly->transform().SetAsLastSibling();
+    else
+      fly->transform().SetParent(layer, false);
     const PayoutEffect::Parts& parts = fly->For(dollars);
     platform::Ref<platform::GameObject> iconRef = parts.icon, textRef = fly->text, sparksRef = parts.sparks;
     platform::Ref<platform::Image> iconImage = parts.iconImage;

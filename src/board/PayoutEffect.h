@@ -21,5 +21,7 @@ class PayoutEffect final : public QvGame::PoolObject {
   Parts dollar;  // children "dollarIcon" and "dollarPartical"
 
   void Init() override;
+  // Every flight flies in the game window's layer.
+  bool StaysInPlaceWhenPooled() const override { return true; }
   const Parts& For(bool dollars) const { return dollars ? dollar : coin; }
 };

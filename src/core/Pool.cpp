@@ -44,7 +44,7 @@ void Pool::AddObjectToPool(PoolObject& po) {
   po.gameObject().set_name(poolName_);
   availableObjStack.emplace_back(&po);
   po.isPooled = true;
-  po.transform().SetParent(&rootObj->transform(), false);
+  if (!po.StaysInPlaceWhenPooled()) po.transform().SetParent(&rootObj->transform(), false);
 }
 
 platform::GameObject* Pool::NextAvailableObject(bool autoActive) {

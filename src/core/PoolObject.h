@@ -12,6 +12,9 @@ class PoolObject : public platform::Behaviour {
   virtual void Init() {}
   // Each time the object goes back into its pool.
   virtual void Reset() {}
+  // True for an object that is always used under one parent: back in its pool it stays there,
+  // hidden, rather than moving under the pool's root and back again for every use.
+  virtual bool StaysInPlaceWhenPooled() const { return false; }
 
   void Fields(platform::FieldVisitor& v) override;
 

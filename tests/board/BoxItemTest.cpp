@@ -163,6 +163,30 @@ TEST_F(BoxItemTest, AFlightTakenAgainFromItsPoolShowsEachStepOfTheNewPayout) {
   EXPECT_EQ(flying(), nullptr);
 }
 
+// A flight back in its pool waits hidden in the window's layer; taken again it must be drawn over
+// the flights still in the air, as a flight newly put into the layer would.
+TEST_F(BoxItemTest, AFlightTakenAgainIsDrawnOverThoseStillFlying) {
+  GameWindow& window = *GameWindow::Instance();
+  platform::Transform& layer = *window.transform().parent();
+  platform::Transform& box = Box(4).transform();
+  auto newest = [&]() -> platform::Transform* {
+    const auto& children = layer.children();
+    return children.empty() ? nullptr : children.back();
+  };
+  window.AddCoin(1, box);
+  platform::Transform* first = newest();
+  StepSeconds(0.5);
+  window.AddCoin(2, box);
+  platform::Transform* second = newest();
+  ASSERT_NE(first, second);
+  StepSeconds(3.0);  // the first has arrived, the second still flies
+  ASSERT_FALSE(first->gameObject().activeSelf());
+  ASSERT_TRUE(second->gameObject().activeSelf());
+  window.AddCoin(3, box);
+  EXPECT_EQ(newest(), first) << "the first flight, taken again, is the last child of the layer";
+  EXPECT_TRUE(first->gameObject().activeSelf());
+}
+
 // The flying prize starts in sight, not behind a counter, and once collected flies up toward the
 // counters rather than into the middle of the board.
 TEST_F(BoxItemTest, TheFlyingPrizeStartsInSightAndFliesUpWhenCollected) {
