@@ -20,14 +20,12 @@ constexpr float kLongestRay = 1.0e5f;
 // Swap-remove keeps removal constant-time; pooled balls come and go all the time.
 template <class T>
 void Physics2D::AddIndexed(std::vector<T*>& list, T& item) {
-  if (item.physicsIndex_ >= 0) return;
   item.physicsIndex_ = static_cast<int>(list.size());
   list.push_back(&item);
 }
 
 template <class T>
 void Physics2D::RemoveIndexed(std::vector<T*>& list, T& item) {
-  if (item.physicsIndex_ < 0) return;
   auto index = static_cast<size_t>(item.physicsIndex_);
   list[index] = list.back();
   list[index]->physicsIndex_ = static_cast<int>(index);
