@@ -49,10 +49,10 @@ const glm::quat& Transform::InverseRotation() const {
   return inverseRotation_;
 }
 
-void Transform::LocalChanged(bool tellWatchers) {
+void Transform::LocalChanged() {
   if (worldStale_ || untracked_) return;
   worldStale_ = true;
-  if (tellWatchers) TellWatchers();
+  TellWatchers();
   for (Transform* child : children_) child->LocalChanged();
 }
 
@@ -104,17 +104,6 @@ void Transform::SetPositionAndRotation(const glm::vec3& p, const glm::quat& q) {
   localPosition_ = parent_ ? parent_->InverseTransformPoint(p) : p;
   localRotation_ = parent_ ? parent_->InverseRotation() * q : q;
   LocalChanged();
-}
-
-void Transform::WritePose(const glm::vec3& p, const glm::quat* q) {
-  if (AsRect()) {
-    set_position(p);
-    if (q) set_rotation(*q);
-    return;
-  }
-  localPosition_ = parent_ ? parent_->InverseTransformPoint(p) : p;
-  if (q) localRotation_ = parent_ ? parent_->InverseRotation() * *q : *q;
-  LocalChanged(false);
 }
 
 glm::vec3 Transform::eulerAngles() const { return glm::degrees(glm::eulerAngles(rotation())); }

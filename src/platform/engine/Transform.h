@@ -55,10 +55,6 @@ class Transform : public Component {
   void set_rotation(const glm::quat& q);
   // Both world values at once: the stale mark spreads through the children once.
   void SetPositionAndRotation(const glm::vec3& p, const glm::quat& q);
-  // What a body writes back after a step: the world position, and the rotation if it turned.
-  // The watchers of this transform are not told: they are the body and the colliders riding on
-  // it, which sit where they were in its frame. Those of the transforms below are told.
-  void WritePose(const glm::vec3& p, const glm::quat* q);
   glm::vec3 eulerAngles() const;
   void set_eulerAngles(const glm::vec3& degrees);
   glm::vec3 lossyScale() const { return World().scale; }
@@ -108,8 +104,7 @@ class Transform : public Component {
   struct Untracked {};
   explicit Transform(Untracked) : selfUntracked_(true), untracked_(true) {}
   // The local values changed: the world values here and below are stale.
-  void LocalChanged() { LocalChanged(true); }
-  void LocalChanged(bool tellWatchers);
+  void LocalChanged();
   void RotationScaleFields(FieldVisitor& visitor);
 
  private:

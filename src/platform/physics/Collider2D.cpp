@@ -38,7 +38,13 @@ void Collider2D::MarkAttachDirty() {
   Physics2D::Instance().MarkChanged(*this);
 }
 
-void Collider2D::TransformChanged() { Physics2D::Instance().MarkChanged(*this); }
+void Collider2D::TransformChanged() {
+  // A body writing its pose after the step carries the shapes on its own object along: they sit
+  // where they were in its frame.
+  if (attachedRigidbody_ && attachedRigidbody_->writingPose_ && &attachedRigidbody_->transform() == &transform())
+    return;
+  Physics2D::Instance().MarkChanged(*this);
+}
 
 void Collider2D::WatchFrame(Transform* frame) {
   if (frame == watchedFrame_) return;

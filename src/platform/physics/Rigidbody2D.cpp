@@ -116,7 +116,9 @@ void Rigidbody2D::Attach(Collider2D& collider) {
 
 void Rigidbody2D::Detach(Collider2D& collider) { std::erase(attached_, &collider); }
 
-void Rigidbody2D::TransformChanged() { Physics2D::Instance().MarkChanged(*this); }
+void Rigidbody2D::TransformChanged() {
+  if (!writingPose_) Physics2D::Instance().MarkChanged(*this);
+}
 
 void Rigidbody2D::MarkMassDirty() {
   massDirty_ = true;
@@ -216,12 +218,12 @@ void Rigidbody2D::WriteTransform(const Pose2D& pose, float transformAngle) {
   glm::vec3 moved(pose.position, position.z);
   // Turn about z only, keeping any tilt the picture has about x and y.
   float turn = AngleDelta(transformAngle, pose.angle);
-  if (turn != 0.0f) {
-    glm::quat turned = glm::normalize(glm::angleAxis(turn, glm::vec3(0.0f, 0.0f, 1.0f)) * rotation);
-    t.WritePose(moved, &turned);
-  } else {
-    t.WritePose(moved, nullptr);
-  }
+  writingPose_ = true;
+  if (turn != 0.0f)
+    t.SetPositionAndRotation(moved, glm::normalize(glm::angleAxis(turn, glm::vec3(0.0f, 0.0f, 1.0f)) * rotation));
+  else
+    t.set_position(moved);
+  writingPose_ = false;
   lastPose_ = pose;
   // Read back at once: the transform tells of its next change only once its values were read.
   t.localToWorldMatrix();

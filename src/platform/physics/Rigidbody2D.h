@@ -113,6 +113,7 @@ class Rigidbody2D final : public Behaviour, private Transform::Watcher {
   b2Body* body_ = nullptr;
   std::vector<Collider2D*> attached_;
   Pose2D lastPose_;  // the pose body and transform last agreed on
+  bool writingPose_ = false;  // the transform's change is the body's own
   bool teleportNext_ = false;
   bool massDirty_ = false;
   std::optional<glm::vec2> pendingMove_;

@@ -180,6 +180,16 @@ TEST_F(PhysicsTest, CollidersFollowCodeThatChangesThemBetweenSteps) {
          at = ball->position() + glm::vec2(2.0f, 0.0f);
          return collider;
        }},
+      {"a piece taken off a falling ball, not yet enabled again", [&](glm::vec2& at) -> Collider2D* {
+         GameObject* piece = GameObject::Create("piece", &ball->transform());
+         auto* collider = piece->AddComponent<CircleCollider2D>();
+         collider->set_radius(0.1f);
+         piece->transform().set_localPosition({1.0f, 0.0f, 0.0f});
+         Step(3);
+         piece->transform().SetParent(nullptr);
+         at = glm::vec2(piece->transform().position());
+         return collider;  // still on the ball's body, it stays where its transform is
+       }},
       {"a collider below an interface rectangle laid out anew", [&](glm::vec2& at) -> Collider2D* {
          GameObject* canvas = GameObject::Create("canvas", nullptr, true);
          canvas->rectTransform()->sizeDelta = {100.0f, 100.0f};
@@ -200,11 +210,12 @@ TEST_F(PhysicsTest, CollidersFollowCodeThatChangesThemBetweenSteps) {
     glm::vec2 at{0.0f};
     Collider2D* collider = c.change(at);
     EXPECT_EQ(Physics2D::OverlapPoint(at), collider) << "before a step, for a query";
-    Step();
+    Step(10);  // the ball falls well beyond the pieces' size
     if (collider != ball->GetComponent<CircleCollider2D>()) {
       at = glm::vec2(collider->transform().position());
       EXPECT_EQ(Physics2D::OverlapPoint(at), collider) << "after a step";
     }
+    Object::Destroy(collider->transform().root().gameObject());
     Object::Destroy(ball->gameObject());
     Step();
   }
