@@ -19,13 +19,19 @@ constexpr float kLongestRay = 1.0e5f;
 
 // Swap-remove keeps removal constant-time; pooled balls come and go all the time.
 template <class T>
-void Physics2D::AddIndexed(std::vector<T*>& list, T& item) {
+void Physics2D::Enlist(std::vector<T*>& list, std::vector<T*>& changed, T& item) {
+  if (item.physicsIndex_ >= 0) return;
   item.physicsIndex_ = static_cast<int>(list.size());
   list.push_back(&item);
+  item.transform().AddWatcher(item);
+  MarkChanged(changed, item);
 }
 
 template <class T>
-void Physics2D::RemoveIndexed(std::vector<T*>& list, T& item) {
+void Physics2D::Delist(std::vector<T*>& list, std::vector<T*>& changed, T& item) {
+  if (item.physicsIndex_ < 0) return;
+  Unmark(changed, item);
+  item.transform().RemoveWatcher(item);
   auto index = static_cast<size_t>(item.physicsIndex_);
   list[index] = list.back();
   list[index]->physicsIndex_ = static_cast<int>(index);
@@ -88,33 +94,13 @@ int Physics2D::touchingContactCount() {
   return touching;
 }
 
-void Physics2D::Add(Rigidbody2D& body) {
-  if (body.physicsIndex_ >= 0) return;
-  AddIndexed(bodies_, body);
-  body.transform().AddWatcher(body);
-  MarkChanged(body);
-}
-
-void Physics2D::Remove(Rigidbody2D& body) {
-  if (body.physicsIndex_ < 0) return;
-  Unmark(changedBodies_, body);
-  body.transform().RemoveWatcher(body);
-  RemoveIndexed(bodies_, body);
-}
-
-void Physics2D::Add(Collider2D& collider) {
-  if (collider.physicsIndex_ >= 0) return;
-  AddIndexed(colliders_, collider);
-  collider.transform().AddWatcher(collider);
-  MarkChanged(collider);
-}
+void Physics2D::Add(Rigidbody2D& body) { Enlist(bodies_, changedBodies_, body); }
+void Physics2D::Remove(Rigidbody2D& body) { Delist(bodies_, changedBodies_, body); }
+void Physics2D::Add(Collider2D& collider) { Enlist(colliders_, changedColliders_, collider); }
 
 void Physics2D::Remove(Collider2D& collider) {
-  if (collider.physicsIndex_ < 0) return;
-  Unmark(changedColliders_, collider);
-  collider.transform().RemoveWatcher(collider);
   collider.WatchFrame(nullptr);
-  RemoveIndexed(colliders_, collider);
+  Delist(colliders_, changedColliders_, collider);
 }
 
 void Physics2D::MarkChanged(Rigidbody2D& body) { MarkChanged(changedBodies_, body); }

@@ -73,9 +73,9 @@ class Physics2D {
   void MarkChanged(Rigidbody2D& body);
   void MarkChanged(Collider2D& collider);
   template <class T>
-  static void AddIndexed(std::vector<T*>& list, T& item);
+  static void Enlist(std::vector<T*>& list, std::vector<T*>& changed, T& item);
   template <class T>
-  static void RemoveIndexed(std::vector<T*>& list, T& item);
+  static void Delist(std::vector<T*>& list, std::vector<T*>& changed, T& item);
   template <class T>
   static void MarkChanged(std::vector<T*>& changed, T& item);
   template <class T>
