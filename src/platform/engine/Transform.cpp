@@ -31,22 +31,21 @@ const Transform::WorldValues& Transform::ComputeWorld() const {
   return world_;
 }
 
-const glm::mat4& Transform::worldToLocalMatrix() const {
-  const WorldValues& world = World();
-  if (inverseStale_ || untracked_) {
-    worldInverse_ = glm::inverse(world.matrix);
-    inverseStale_ = false;
+template <class T>
+const T& Transform::CachedInverse(const T& value, T& inverse, bool& stale) const {
+  if (stale || untracked_) {
+    inverse = glm::inverse(value);
+    stale = false;
   }
-  return worldInverse_;
+  return inverse;
+}
+
+const glm::mat4& Transform::worldToLocalMatrix() const {
+  return CachedInverse(World().matrix, worldInverse_, inverseStale_);
 }
 
 const glm::quat& Transform::InverseRotation() const {
-  const WorldValues& world = World();
-  if (inverseRotationStale_ || untracked_) {
-    inverseRotation_ = glm::inverse(world.rotation);
-    inverseRotationStale_ = false;
-  }
-  return inverseRotation_;
+  return CachedInverse(World().rotation, inverseRotation_, inverseRotationStale_);
 }
 
 void Transform::LocalChanged() {

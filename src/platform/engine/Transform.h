@@ -131,6 +131,10 @@ class Transform : public Component {
   const glm::quat& InverseRotation() const;
   mutable glm::quat inverseRotation_{1.0f, 0.0f, 0.0f, 0.0f};
   mutable bool inverseRotationStale_ = true;
+  // The inverse of a world value, computed again after the value changed (always below an
+  // interface rectangle, whose world values are never kept).
+  template <class T>
+  const T& CachedInverse(const T& value, T& inverse, bool& stale) const;
   // Marks this transform and everything below it stale. A stale transform's children are stale
   // too, so the walk stops at one that already is.
   void WorldChanged();

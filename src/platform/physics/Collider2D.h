@@ -3,8 +3,8 @@
 // parents; without one it is static and gets a static body of its own that follows its transform.
 // Shapes are built from the collider's transform relative to its body (offset, scale, rotation)
 // and rebuilt only when that changes; the collider hears of changes from the transforms it
-// watches (its own, and its body's), and a collider that did not change costs nothing. Moving a collider under another body by reparenting takes
-// effect the next time it is enabled.
+// watches (its own, and its body's), and a collider that did not change costs nothing. Moving a
+// collider under another body by reparenting takes effect the next time it is enabled.
 #include <box2d/box2d.h>
 
 #include <cstdint>
