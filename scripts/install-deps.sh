@@ -12,6 +12,8 @@ packages=(
   python3-matplotlib
   libnotify-dev
   libpng-dev
+  dbus-daemon xvfb xauth
+  help2man desktop-file-utils appstream
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -12,6 +12,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Files.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/InstallLayout.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Prefab.h"
 #include "platform/engine/Prefs.h"
@@ -78,12 +79,12 @@ BootResult Runtime::Boot(const BootOptions& options) {
   Log::Init();
   std::vector<std::filesystem::path> folders;
   if (!options.assets.empty()) folders.push_back(options.assets);
-  folders.emplace_back(PEGDROP_GENERATED_ASSETS_DIR);
-  folders.emplace_back(PEGDROP_ASSETS_DIR);
+  folders.push_back(InstallLayout::GeneratedAssets());
+  folders.push_back(InstallLayout::ShippedAssets());
   Resources::SetSearchPaths(folders);
   auto shipped = Resources::Find("Settings", {".json"});
   if (!shipped) {
-    Log::Error("the settings file (resource \"Settings\") is missing from {}", PEGDROP_ASSETS_DIR);
+    Log::Error("the settings file (resource \"Settings\") is missing from {}", InstallLayout::ShippedAssets().string());
     return BootResult::SettingsMissing;
   }
   Settings::Instance().Load(*shipped, options.settingsFile);

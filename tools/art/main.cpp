@@ -14,6 +14,7 @@
 #include "ContactSheet.h"
 #include "DrawerRegistry.h"
 #include "FontCheck.h"
+#include "HicolorIcons.h"
 
 int main(int argc, char** argv) {
   CLI::App app{"Draws pegdrop's sprites and their manifest"};
@@ -22,14 +23,26 @@ int main(int argc, char** argv) {
   std::string contactSheet;
   std::vector<std::string> groups;
   bool list = false;
+  std::vector<std::string> hicolor;
   app.add_option("--out", outDir, "generated asset folder; sprites go to <DIR>/Sprites");
   app.add_option("--catalogue", cataloguePath, "sprite list")->check(CLI::ExistingFile);
   app.add_option("--contact-sheet", contactSheet, "also write one PNG showing every sprite with its name");
   app.add_option("--group", groups, "limit the contact sheet and the list to these groups (repeatable)");
   app.add_flag("--list", list, "print the resource path of every sprite");
+  app.add_option("--hicolor-icons", hicolor, "ICON THEME NAME: write the icon theme's sizes of a drawn icon, and stop")
+      ->expected(3);
   CLI11_PARSE(app, argc, argv);
+  if (!hicolor.empty()) {
+    try {
+      WriteHicolorIcons(hicolor[0], hicolor[1], hicolor[2]);
+      return 0;
+    } catch (const std::exception& error) {
+      std::cerr << "pegdrop-art: " << error.what() << '\n';
+      return 1;
+    }
+  }
   if (outDir.empty() && contactSheet.empty() && !list) {
-    std::cerr << "pegdrop-art: nothing to do; give --out, --contact-sheet or --list\n";
+    std::cerr << "pegdrop-art: nothing to do; give --out, --contact-sheet, --list or --hicolor-icons\n";
     return 2;
   }
 

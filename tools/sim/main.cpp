@@ -18,6 +18,7 @@
 #include "SimPlayer.h"
 #include "SimReport.h"
 #include "platform/engine/Files.h"
+#include "platform/engine/InstallLayout.h"
 
 extern char** environ;
 
@@ -173,7 +174,7 @@ bool WriteReport(const fs::path& out, const SimReport::Partial& partial) {
   if (!ok) return false;
   // The system's Python, where Debian's matplotlib is, before any other on the PATH.
   std::string python = fs::exists("/usr/bin/python3") ? "/usr/bin/python3" : "python3";
-  std::string charts = python + " " + std::string(PEGDROP_SIM_DIR) + "/report.py " + (out / "report.json").string();
+  std::string charts = python + " " + (platform::InstallLayout::SimScripts() / "report.py").string() + " " + (out / "report.json").string();
   if (std::system(charts.c_str()) != 0)
     std::cerr << "the charts and report.html were not made (python3 with matplotlib is needed); the JSON and CSV are\n";
   std::cout << "report in " << out.string() << "\n";
@@ -188,7 +189,7 @@ bool AssetsFor(const fs::path& tables, const fs::path& folder, std::string& erro
     fs::copy_file(tables, package, fs::copy_options::overwrite_existing);
     return true;
   }
-  std::string pack = std::string(PEGDROP_TABLES_TOOL) + " pack " + tables.string() + " " + package.string();
+  std::string pack = platform::InstallLayout::Program("pegdrop-tables").string() + " pack " + tables.string() + " " + package.string();
   if (std::system(pack.c_str()) != 0) {
     error = tables.string() + ": the tables do not pack (see the table tool's messages)";
     return false;

@@ -13,6 +13,7 @@
 #include "TableTypes.h"
 #include "data/Utility.h"
 #include "platform/engine/Files.h"
+#include "platform/engine/InstallLayout.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Settings.h"
 
@@ -130,7 +131,7 @@ int Reset(const fs::path& dataFolder, std::vector<std::string> tables, bool tuni
 
 int main(int argc, char** argv) {
   CLI::App cli{"pegdrop-tables: pack, unpack and check the game's tables"};
-  std::string settings = std::string(PEGDROP_ASSETS_DIR) + "/Settings.json";
+  std::string settings = (platform::InstallLayout::ShippedAssets() / "Settings.json").string();
   cli.add_option("--settings", settings, "settings file holding the data key (\"dataKey\")")
       ->check(CLI::ExistingFile)
       ->capture_default_str();
@@ -151,7 +152,7 @@ int main(int argc, char** argv) {
   exportOverrides->add_option("out", out, "folder to write the JSON files to")->required();
   exportOverrides->add_option("--tables", tables, "folder of the source tables")
       ->check(CLI::ExistingDirectory)
-      ->default_val(std::string(PEGDROP_SOURCE_DIR) + "/tables");
+      ->default_val(platform::InstallLayout::SourceTables().string());
   std::string left, right;
   auto* diff = cli.add_subcommand("diff", "compare two of: source tables, a package, override files, a data folder");
   diff->add_option("a", left, "first place (folder or package file)")->required()->check(CLI::ExistingPath);

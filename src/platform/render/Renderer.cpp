@@ -8,6 +8,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/Resources.h"
 
 namespace platform {
 namespace {
@@ -19,6 +20,18 @@ using Pass = std::function<void(Renderer&, const Camera*)>;
 std::vector<Pass>& Passes(DrawPass where) {
   static std::vector<Pass> passes[3];
   return passes[static_cast<int>(where)];
+}
+
+// The game's icon for the task bar and the window's title bar; a window without it still plays.
+void SetWindowIcon(SDL_Window* window) {
+  auto file = Resources::Find("Sprites/App/icon", {".png"});
+  SDL_Surface* icon = file ? IMG_Load(file->c_str()) : nullptr;
+  if (!icon) {
+    Log::Warning("the window has no icon: {}", file ? IMG_GetError() : "Sprites/App/icon.png is missing");
+    return;
+  }
+  SDL_SetWindowIcon(window, icon);
+  SDL_FreeSurface(icon);
 }
 }  // namespace
 
@@ -51,6 +64,7 @@ std::unique_ptr<Renderer> Renderer::CreateWindow(const std::string& title, int w
     return nullptr;
   }
   Log::Milestone("window made");
+  SetWindowIcon(r->window_);
   // Making the GL context and its first frame takes longer than drawing the loading screen in
   // software, so the software renderer draws the first frame and the accelerated one the rest.
   r->firstFrameInSoftware_ =
