@@ -32,6 +32,7 @@ readme_command() {  # the shell block after a README heading line
 }
 stamp() { echo "[$(date -u +%T)] $*"; }
 
+mkdir -p "$work"
 started=$(date +%s)
 stamp "bootstrapping Debian 12 (minbase) from $mirror into $work/pristine"
 debootstrap --variant=minbase bookworm "$work/pristine" "$mirror" >"$work/debootstrap.log"

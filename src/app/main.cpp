@@ -35,7 +35,7 @@ using namespace platform;
 
 // Exit codes, also listed by --help and in the README.
 constexpr int kExitOk = 0;
-constexpr int kExitCannotRun = 1;     // no display, no window or surface, a screenshot not saved
+constexpr int kExitCannotRun = 1;     // no display, no window or surface, a screenshot not saved, data folder in use
 constexpr int kExitBadInput = 2;      // command line, settings resource or script
 constexpr int kExitCannotStart = 3;   // data folder not writable, table package damaged
 constexpr Uint32 kHiddenWakeMs = 250;
@@ -43,7 +43,7 @@ constexpr const char* kLoadingScene = "Start";
 
 constexpr const char* kExitCodesHelp =
     "Exit codes: 0 the run ended normally; 1 the game could not run (no display, no window, a screenshot "
-    "not saved); 2 a wrong command line, script or settings file; 3 the data folder cannot be written or the "
+    "not saved, another game playing with the data folder); 2 a wrong command line, script or settings file; 3 the data folder cannot be written or the "
     "table package is damaged.\n"
     "Environment: SPDLOG_LEVEL sets the log level (debug, info, warn, error; default info); "
     "PEGDROP_SETTINGS=FILE does what --settings FILE does.";
@@ -99,6 +99,7 @@ int Boot(const Options& options) {
     case QvGame::BootResult::Ok: return kExitOk;
     case QvGame::BootResult::SettingsMissing: return kExitBadInput;
     case QvGame::BootResult::DataFolderNotWritable: return kExitCannotStart;
+    case QvGame::BootResult::DataFolderInUse: return kExitCannotRun;
   }
   return kExitCannotStart;
 }

@@ -9,6 +9,7 @@
 #include "platform/engine/Application.h"
 #include "platform/engine/Check.h"
 #include "platform/engine/Clock.h"
+#include "platform/engine/DataFolderLock.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Files.h"
 #include "platform/engine/GameObject.h"
@@ -96,6 +97,13 @@ BootResult Runtime::Boot(const BootOptions& options) {
                            problem + "); give another with --data-dir";
     Log::Error("{}", Application::failure);
     return BootResult::DataFolderNotWritable;
+  }
+  if (!DataFolderLock::Acquire(Application::persistentDataPath)) {
+    Application::failure = "another pegdrop is already playing with the data folder " +
+                           Application::persistentDataPath.string() +
+                           "; close it first, or give another folder with --data-dir";
+    Log::Error("{}", Application::failure);
+    return BootResult::DataFolderInUse;
   }
   Prefs::Open(Application::persistentDataPath / "prefs.json");
   ProjectSettings::Instance().Load();

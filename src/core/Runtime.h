@@ -27,7 +27,7 @@ struct BootOptions {
   platform::WallClock* wall = nullptr;  // the system's when none
 };
 
-enum class BootResult { Ok, SettingsMissing, DataFolderNotWritable };
+enum class BootResult { Ok, SettingsMissing, DataFolderNotWritable, DataFolderInUse };
 
 class Runtime {
  public:
