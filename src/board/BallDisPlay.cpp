@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <limits>
+#include <utility>
 #include <fmt/format.h>
 
 #include "board/GameWindow.h"
@@ -101,7 +102,8 @@ void BallDisPlay::Refresh() {
     int configured = global->GetBallTimeInterval();
     if (configured > 0) {
       getBallTimeInterval = configured;
-    } else {
+    } else if (!std::exchange(reportedInterval_, true)) {
+      // Refreshed at every ball: said once.
       platform::Log::Error("BallDisPlay: GlobalConfigData getBallTimeInterval is {}, not a number of seconds; "
                            "the countdown keeps {} s", configured, getBallTimeInterval);
     }

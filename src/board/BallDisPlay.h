@@ -66,5 +66,6 @@ class BallDisPlay final : public platform::Behaviour {
   platform::Coroutine Countdown(int length);
   void ShowTimer(int seconds);
 
+  bool reportedInterval_ = false;  // a bad refill interval was logged
   QvGame::QvEventConnection ballChange_;
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 #include "core/QvEventManager.h"
 #include "data/GameData.h"
@@ -192,21 +193,23 @@ const ReleaseData* ReleaseController::CurrentReleaseData() {
   return releaseDataList[index];
 }
 
-float ReleaseController::DollarProgress() const {
+float ReleaseController::DollarProgress() {
   int target = globalData->CashOutDollarCount();
   if (target <= 0) {
-    platform::Log::Error("ReleaseController: GlobalConfigData cashOutDollarCount is {}, not a positive target; "
-                         "the dollar weights stay at their start values", target);
+    if (!std::exchange(reportedDollarTarget_, true))
+      platform::Log::Error("ReleaseController: GlobalConfigData cashOutDollarCount is {}, not a positive target; "
+                           "the dollar weights stay at their start values", target);
     return 0.0f;
   }
   return profile->Dollar() / static_cast<float>(target);
 }
 
-int ReleaseController::CoinProgress() const {
+int ReleaseController::CoinProgress() {
   int target = globalData->CashOutCoinCount();
   if (target <= 0) {
-    platform::Log::Error("ReleaseController: GlobalConfigData cashOutCoinCount is {}, not a positive target; "
-                         "the coin weights stay at their start values", target);
+    if (!std::exchange(reportedCoinTarget_, true))
+      platform::Log::Error("ReleaseController: GlobalConfigData cashOutCoinCount is {}, not a positive target; "
+                           "the coin weights stay at their start values", target);
     return 0;
   }
   // Whole cash-out amounts only: the coin weights move in steps.

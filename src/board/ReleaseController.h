@@ -78,9 +78,12 @@ class ReleaseController {
  private:
   // The release row of the current advert count; past the end of the table the last row holds.
   const ReleaseData* CurrentReleaseData();
-  float DollarProgress() const;
-  int CoinProgress() const;
+  // A cash-out target that is not positive is logged once per controller, not at every rebuild.
+  float DollarProgress();
+  int CoinProgress();
 
   int reportedAdsCount_ = -1;  // the advert count whose missing release row was last logged
+  bool reportedDollarTarget_ = false;
+  bool reportedCoinTarget_ = false;
   QvGame::QvEventConnection dollarChange_, coinChange_;
 };

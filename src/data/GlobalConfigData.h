@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "data/RecordLimits.h"
 #include "data/StoredRecord.h"
 #include "data/TableRow.h"
 
@@ -31,21 +32,22 @@ class GlobalConfigData : public StoredRecord<GlobalConfigData> {
     row.Column("authUrl", authUrl);
     row.Column("dataUrl", dataUrl);
     row.Column("serverTableUrl", serverTableUrl);
-    row.Stored("cashOutCoinCount", stored.cashOutCoinCount);
-    row.Stored("cashOutDollarCount", stored.cashOutDollarCount);
-    row.Stored("cashOutAmazonCount", stored.cashOutAmazonCount);
-    row.Stored("welcomeBonus", stored.welcomeBonus);
-    row.Stored("dragBallCountMax", stored.dragBallCountMax);
-    row.Stored("clearFuncitonTime", stored.clearFuncitonTime);
-    row.Stored("getBallTimeInterval", stored.getBallTimeInterval);
-    row.Stored("amazonCardChance", stored.amazonCardChance);
-    row.Stored("coinRangeForShow", stored.coinRangeForShow);
-    row.Stored("coinRangeNoAds", stored.coinRangeNoAds);
-    row.Stored("coinRangeAds", stored.coinRangeAds);
-    row.Stored("offLineBallTime", stored.offLineBallTime);
-    row.Stored("offLineBallMax", stored.offLineBallMax);
-    row.Stored("propCleanTime", stored.propCleanTime);
-    row.Stored("propLightTime", stored.propLightTime);
+    // Targets divide balances and intervals pace countdowns: none of them may be 0.
+    row.Stored("cashOutCoinCount", stored.cashOutCoinCount, 1, RecordLimits::kMaxAmount);
+    row.Stored("cashOutDollarCount", stored.cashOutDollarCount, 1, RecordLimits::kMaxAmount);
+    row.Stored("cashOutAmazonCount", stored.cashOutAmazonCount, 1, RecordLimits::kMaxAmount);
+    row.Stored("welcomeBonus", stored.welcomeBonus, 0, RecordLimits::kMaxAmount);
+    row.Stored("dragBallCountMax", stored.dragBallCountMax, 1, RecordLimits::kMaxBalls);
+    row.Stored("clearFuncitonTime", stored.clearFuncitonTime, 0.0f, float(RecordLimits::kMaxSeconds));
+    row.Stored("getBallTimeInterval", stored.getBallTimeInterval, 1, RecordLimits::kMaxSeconds);
+    row.Stored("amazonCardChance", stored.amazonCardChance, 0.0f, 1.0f);
+    row.Stored("coinRangeForShow", stored.coinRangeForShow, 0, RecordLimits::kMaxCoinRange);
+    row.Stored("coinRangeNoAds", stored.coinRangeNoAds, 0, RecordLimits::kMaxCoinRange);
+    row.Stored("coinRangeAds", stored.coinRangeAds, 0, RecordLimits::kMaxCoinRange);
+    row.Stored("offLineBallTime", stored.offLineBallTime, 1, RecordLimits::kMaxSeconds);
+    row.Stored("offLineBallMax", stored.offLineBallMax, 0, RecordLimits::kMaxBalls);
+    row.Stored("propCleanTime", stored.propCleanTime, 1, RecordLimits::kMaxSeconds);
+    row.Stored("propLightTime", stored.propLightTime, 1, RecordLimits::kMaxSeconds);
   }
 
   int CashOutCoinCount() const { return stored.cashOutCoinCount; }

@@ -12,19 +12,6 @@ bool SameTextIgnoringCase(std::string_view a, std::string_view b) {
   return std::ranges::equal(a, b, [](unsigned char x, unsigned char y) { return std::tolower(x) == std::tolower(y); });
 }
 
-// The value an element without the key gives a field of the same kind as current.
-nlohmann::json DefaultLike(const nlohmann::json& current) {
-  switch (current.type()) {
-    case nlohmann::json::value_t::number_integer:
-    case nlohmann::json::value_t::number_unsigned: return 0;
-    case nlohmann::json::value_t::number_float: return 0.0;
-    case nlohmann::json::value_t::string: return "";
-    case nlohmann::json::value_t::array: return nlohmann::json::array();
-    case nlohmann::json::value_t::boolean: return false;
-    default: return nullptr;
-  }
-}
-
 // The field's setter would accept value: an integer field takes a 32-bit integer, a decimal any
 // number, a text a string (null is an absent text), an integer array an array of 32-bit integers.
 void CheckFits(const char* name, const nlohmann::json& current, const nlohmann::json& value) {
@@ -59,11 +46,13 @@ class ValueVisitor : public platform::FieldVisitor {
 
 // Reads an element's values into the fields. Checking sets each value and puts the old one back,
 // so a field's own bounds are tried without anything changing; assigning keeps the value and
-// reports it.
+// reports it. A field the element has no key for is left as it is.
 class ElementReader final : public ValueVisitor {
  public:
   ElementReader(const nlohmann::json& element, const std::function<void(const char*, const nlohmann::json&)>* assigned)
       : element_(element), assigned_(assigned) {}
+
+  std::vector<std::string> absent;
 
   void Value(const char* name, platform::ValueSlot slot) override {
     nlohmann::json old = slot.get();
@@ -73,7 +62,11 @@ class ElementReader final : public ValueVisitor {
         found = &value;
         break;
       }
-    nlohmann::json value = found ? *found : DefaultLike(old);
+    if (!found) {
+      absent.emplace_back(name);
+      return;
+    }
+    nlohmann::json value = *found;
     CheckFits(name, old, value);
     if (value.is_null() && old.is_string()) value = "";
     try {
@@ -110,13 +103,15 @@ class ProblemFinder final : public ValueVisitor {
 
 }  // namespace
 
-void ApplyElement(const nlohmann::json& element, const std::function<void(platform::FieldVisitor&)>& fields,
-                  const std::function<void(const char*, const nlohmann::json&)>& assigned) {
+std::vector<std::string> ApplyElement(const nlohmann::json& element,
+                                      const std::function<void(platform::FieldVisitor&)>& fields,
+                                      const std::function<void(const char*, const nlohmann::json&)>& assigned) {
   if (!element.is_object()) throw std::invalid_argument("element is not an object: " + element.dump());
   ElementReader check(element, nullptr);
   fields(check);
   ElementReader assign(element, &assigned);
   fields(assign);
+  return std::move(assign.absent);
 }
 
 std::vector<std::pair<std::string, std::string>> FieldProblems(const std::function<void(platform::FieldVisitor&)>& fields) {
@@ -125,13 +120,14 @@ std::vector<std::pair<std::string, std::string>> FieldProblems(const std::functi
   return std::move(finder.problems);
 }
 
+std::string PropertyName(std::string field) {
+  if (!field.empty()) field[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(field[0])));
+  return field;
+}
+
 nlohmann::ordered_json PropertyObject(const nlohmann::ordered_json& fieldObject) {
   nlohmann::ordered_json out = nlohmann::ordered_json::object();
-  for (auto& [key, value] : fieldObject.items()) {
-    std::string property = key;
-    if (!property.empty()) property[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(property[0])));
-    out[property] = value;
-  }
+  for (auto& [key, value] : fieldObject.items()) out[PropertyName(key)] = value;
   return out;
 }
 

@@ -50,13 +50,17 @@ class StoredFields {
 
 namespace record_json {
 // Assigns one list JSON element to a record's stored fields in declaration order, keys matched
-// without regard to case; calls assigned(name, oldValue) after each. Throws, having assigned
-// nothing, when a value does not fit its field.
-void ApplyElement(const nlohmann::json& element, const std::function<void(platform::FieldVisitor&)>& fields,
-                  const std::function<void(const char*, const nlohmann::json&)>& assigned);
+// without regard to case; calls assigned(name, oldValue) after each. A field whose key the element
+// lacks keeps its value; their names are returned. Throws, having assigned nothing, when a value
+// does not fit its field.
+std::vector<std::string> ApplyElement(const nlohmann::json& element,
+                                      const std::function<void(platform::FieldVisitor&)>& fields,
+                                      const std::function<void(const char*, const nlohmann::json&)>& assigned);
 // The fields whose current value their own setter refuses, as name and why.
 std::vector<std::pair<std::string, std::string>> FieldProblems(const std::function<void(platform::FieldVisitor&)>& fields);
-// The stored fields under their property names (first letter upper case), in order.
+// A stored field's property name, the key of the list JSON: its first letter in upper case.
+std::string PropertyName(std::string field);
+// The stored fields under their property names, in order.
 nlohmann::ordered_json PropertyObject(const nlohmann::ordered_json& fieldObject);
 }  // namespace record_json
 
@@ -93,12 +97,22 @@ class StoredRecord {
   nlohmann::ordered_json StoredJson() { return platform::WriteJsonFields(*this); }
 
   // The list JSON object of this row, and its application through the property setters: the
-  // whole element is checked first, so an element with one bad value changes nothing.
+  // whole element is checked first, so an element with one bad value changes nothing, and a field
+  // whose key it lacks keeps its value. Returns the names of those fields.
   nlohmann::ordered_json ToListJson() { return record_json::PropertyObject(StoredJson()); }
-  void ApplyListJson(const nlohmann::json& element) {
-    record_json::ApplyElement(
+  std::vector<std::string> ApplyListJson(const nlohmann::json& element) {
+    return record_json::ApplyElement(
         element, [this](platform::FieldVisitor& v) { Fields(v); },
         [this](const char* name, const nlohmann::json& old) { AfterAssign(name, old); });
+  }
+  // This row as the element would leave it, with nothing saved or announced; throws as
+  // ApplyListJson does.
+  R WithListJson(const nlohmann::json& element) const {
+    R copy = static_cast<const R&>(*this);
+    copy.jsonFilePath.clear();
+    record_json::ApplyElement(
+        element, [&copy](platform::FieldVisitor& v) { copy.Fields(v); }, [](const char*, const nlohmann::json&) {});
+    return copy;
   }
 
   // The stored fields whose current values their own reading would refuse (a package cell beyond

@@ -179,6 +179,17 @@ TEST_F(BallDisPlayTest, FullStockRunsNoCountdownUntilABallIsDropped) {
   EXPECT_EQ(timer->text, "Next in 10s");
 }
 
+TEST_F(BallDisPlayTest, ABadRefillIntervalIsLoggedOnceNotAtEveryBall) {
+  RemoteData::Instance().androidDollarUI = 1;
+  global().SetGetBallTimeInterval(0);
+  profile().SetDragBallCount(40);
+  LogCapture log;
+  Make();
+  for (int balls = 39; balls > 20; --balls) profile().SetDragBallCount(balls);
+  EXPECT_EQ(log.Count("GlobalConfigData getBallTimeInterval is 0"), 1);
+  EXPECT_EQ(timer->text, "Next in 10s");
+}
+
 TEST_F(BallDisPlayTest, TimeAwayIsMeasuredFromTheLastBallChangeBeforeItIsRewritten) {
   platform::Prefs::SetInt(BallDisPlay::kGiveBallStartKey, kNow - 7200);
   profile().SetDragBallCount(50);

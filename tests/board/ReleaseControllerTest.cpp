@@ -261,8 +261,11 @@ TEST_F(ReleaseControllerTest, ZeroCashOutTargetKeepsStartWeightsWithAnError) {
   auto controller = Make();
   EXPECT_EQ(CountOf(controller->slotsMultipleCoinList, 4), 3);
   EXPECT_EQ(CountOf(controller->slotsMultipleDollarList, 4), 2);
-  EXPECT_TRUE(log.Contains("GlobalConfigData cashOutCoinCount is 0"));
-  EXPECT_TRUE(log.Contains("GlobalConfigData cashOutDollarCount is 0"));
+  // Every balance change rebuilds the lists; the bad targets are said once.
+  for (int coin = 501; coin < 520; ++coin) profile.SetCoin(coin);
+  profile.SetDollar(6.0f);
+  EXPECT_EQ(log.Count("GlobalConfigData cashOutCoinCount is 0"), 1);
+  EXPECT_EQ(log.Count("GlobalConfigData cashOutDollarCount is 0"), 1);
 }
 
 }  // namespace

@@ -164,3 +164,86 @@ TEST_F(OverrideTest, EndpointsExpandOnlyAddressSettings) {
   EXPECT_TRUE(log.Contains("names the setting \"signKey\", which is not an address setting"));
   for (const auto& line : log.lines()) EXPECT_EQ(line.find("do-not-leak"), std::string::npos) << line;
 }
+
+TEST_F(OverrideTest, KeysAnElementLeavesOutKeepTheirValuesAndAreReportedOncePerTable) {
+  GameData& g = Start();
+  GlobalConfigData& config = g.globalConfigDataList[0];
+  testing_support::LogCapture log;
+  GlobalConfigDataManager::DeserializeObject(std::string(R"([{"CashOutCoinCount":5000}])"));
+  EXPECT_EQ(config.CashOutCoinCount(), 5000);
+  EXPECT_EQ(config.DragBallCountMax(), 100);
+  EXPECT_EQ(config.CashOutDollarCount(), 100);
+  EXPECT_EQ(config.CoinRangeAds(), (std::vector<int>{5, 20}));
+  EXPECT_EQ(config.OffLineBallTime(), 60);
+  auto file = nlohmann::json::parse(platform::Files::ReadText(config.JsonFilePath()).value_or(""));
+  EXPECT_EQ(file["cashOutCoinCount"], 5000);
+  EXPECT_EQ(file["dragBallCountMax"], 100);
+  EXPECT_EQ(file["coinRangeNoAds"], nlohmann::json::parse("[1,5]"));
+  EXPECT_EQ(log.Count("GlobalConfigData list JSON leaves out"), 1);
+  EXPECT_TRUE(log.Contains("DragBallCountMax"));
+
+  // Two short wheel elements: one line for the table.
+  log.Clear();
+  WheelDataManager::DeserializeObject(std::string(R"([{"Chance":7},{"chance":8}])"));
+  EXPECT_EQ(g.wheelDataList[0].Chance(), 7);
+  EXPECT_EQ(g.wheelDataList[0].Type(), 0);
+  EXPECT_EQ(g.wheelDataList[1].Chance(), 8);
+  EXPECT_FLOAT_EQ(g.wheelDataList[1].ShowChance(), 0.08f);
+  EXPECT_EQ(log.Count("WheelData list JSON leaves out DollarGap, ShowChance, Type"), 1);
+}
+
+TEST_F(OverrideTest, ElementsTheTableRulesOrBoundsRefuseChangeNothingAndAreLoggedOnce) {
+  GameData& g = Start();
+  struct Case {
+    std::function<void(const std::string&)> apply;
+    std::function<std::string()> serialize;
+    std::string json;
+    const char* why;
+  };
+  std::string noCoinSlots = "[";
+  for (size_t i = 0; i < g.slotDataList.size(); ++i) noCoinSlots += std::string(i ? "," : "") + R"({"StartChanceCoin":0})";
+  noCoinSlots += "]";
+  const Case cases[] = {
+      {GlobalConfigDataManager::DeserializeObject, GlobalConfigDataManager::SerializeObject,
+       R"([{"CashOutCoinCount":0}])", "\"cashOutCoinCount\" does not take 0"},
+      {GlobalConfigDataManager::DeserializeObject, GlobalConfigDataManager::SerializeObject,
+       R"([{"CoinRangeAds":[100,1]}])", "coinRangeAds [100,1] is empty: low must be below high"},
+      {GlobalConfigDataManager::DeserializeObject, GlobalConfigDataManager::SerializeObject,
+       R"([{"CoinRangeNoAds":[3]}])", "coinRangeNoAds needs two elements"},
+      {GlobalConfigDataManager::DeserializeObject, GlobalConfigDataManager::SerializeObject,
+       R"([{"WelcomeBonus":2147483647}])", "\"welcomeBonus\" does not take 2147483647"},
+      {GlobalConfigDataManager::DeserializeObject, GlobalConfigDataManager::SerializeObject,
+       R"([{"OffLineBallMax":2147483647}])", "\"offLineBallMax\" does not take 2147483647"},
+      {GlobalConfigDataManager::DeserializeObject, GlobalConfigDataManager::SerializeObject,
+       R"([{"GetBallTimeInterval":0}])", "\"getBallTimeInterval\" does not take 0"},
+      {WheelDataManager::DeserializeObject, WheelDataManager::SerializeObject, R"([{"Chance":-3}])",
+       "WheelData list JSON element 0 (row \"0\"): chance is -3; weights cannot be negative"},
+      {SlotDataManager::DeserializeObject, SlotDataManager::SerializeObject, noCoinSlots,
+       "SlotData list JSON would leave the table breaking a rule: needs a row with a positive startChanceCoin"},
+      {ReleaseDataManager::DeserializeObject, ReleaseDataManager::SerializeObject, R"([{"Chance7":-1}])",
+       "chance7 is -1; weights cannot be negative"},
+      {GiftOnShopDataManager::DeserializeObject, GiftOnShopDataManager::SerializeObject,
+       R"([{"PuzzleWeight":[1,2,3]}])", "puzzleWeight has 3 weights for 12 lottery rows"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.json);
+    const std::string before = c.serialize();
+    testing_support::LogCapture log;
+    c.apply(c.json);
+    EXPECT_EQ(c.serialize(), before);
+    EXPECT_EQ(log.Count(c.why), 1);
+    EXPECT_EQ(log.lines().size(), 1u);
+  }
+  // The record files kept the package values.
+  EXPECT_EQ(nlohmann::json::parse(platform::Files::ReadText(g.globalConfigDataList[0].JsonFilePath()).value_or(""))
+                ["offLineBallMax"],
+            50);
+
+  // A refused element keeps those before it and drops those after it.
+  testing_support::LogCapture log;
+  WheelDataManager::DeserializeObject(std::string(R"([{"Chance":6},{"Chance":-1},{"Chance":9}])"));
+  EXPECT_EQ(g.wheelDataList[0].Chance(), 6);
+  EXPECT_EQ(g.wheelDataList[1].Chance(), 10);
+  EXPECT_EQ(g.wheelDataList[2].Chance(), 12);
+  EXPECT_EQ(log.Count("element 1 (row \"1\"): chance is -1; weights cannot be negative; it and the elements after it are ignored"), 1);
+}

@@ -92,14 +92,14 @@ TEST_F(ProfileTest, ListElementAssignsEveryPropertyInOrder) {
       R"([{"UserId":"7","Version":10,"Coin":5,"Dollar":1.5,"AdsCount":2,"DragBallCount":3,"AmazonCard":4}])");
   EXPECT_EQ(p.Version(), 16);
   EXPECT_EQ(p.UserId(), "7");
-  EXPECT_EQ(p.FacebookId(), "");  // a missing key assigns the default
+  EXPECT_EQ(p.FacebookId(), "0");  // a missing key keeps the value
   EXPECT_EQ(p.Coin(), 5);
   ASSERT_EQ(log.entries.size(), 4u);
   EXPECT_EQ(log.entries[0].type, QvEventType::COINCHANGED);
   EXPECT_EQ(log.entries[3].type, QvEventType::AMAZONCHANGE);
 
   EXPECT_EQ(ProfileManager::SerializeObject(),
-            R"([{"UserId":"7","FacebookId":"","FacebookName":"","Avatar":"","Version":16,"Coin":5,"Dollar":1.5,)"
+            R"([{"UserId":"7","FacebookId":"0","FacebookName":"Player","Avatar":"0","Version":16,"Coin":5,"Dollar":1.5,)"
             R"("AdsCount":2,"DragBallCount":3,"AmazonCard":4}])");
 }
 

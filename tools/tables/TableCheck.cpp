@@ -6,6 +6,7 @@
 #include "TableTypes.h"
 #include "data/StringUtil.h"
 #include "data/TableReader.h"
+#include "data/TableRules.h"
 
 namespace {
 
@@ -78,9 +79,11 @@ void TableCheck::CheckSourceLines(const std::string& table, const std::vector<st
   }
 }
 
-void TableCheck::NotNegative(const std::string& table, int sectionRow, const std::string& column, int value) {
-  if (value < 0)
-    Problem(table, sectionRow, column + " is " + std::to_string(value) + "; weights cannot be negative");
+template <class R>
+void TableCheck::CheckValueRules(const std::vector<R>& list) {
+  const std::string table = R::kClassName;
+  for (const RuleProblem& p : TableRules::Check(list, rows_))
+    Problem(table, p.row == RuleProblem::kWholeTable ? 0 : rowLines_[table][p.row], p.message);
 }
 
 void TableCheck::Load() {
@@ -133,31 +136,8 @@ void TableCheck::CheckIds() {
 }
 
 void TableCheck::CheckGlobalConfig() {
-  if (rows_.globalConfigDataList.empty()) {
-    Problem("GlobalConfigData", 0, "needs a row: the game reads its first row");
-    return;
-  }
-  GlobalConfigData& g = rows_.globalConfigDataList[0];
-  int line = rowLines_["GlobalConfigData"][0];
-  auto positive = [&](const char* column, int value, const char* why) {
-    if (value <= 0) Problem("GlobalConfigData", line, std::string(column) + " is " + std::to_string(value) + "; " + why);
-  };
-  positive("cashOutCoinCount", g.CashOutCoinCount(), "the cash-out targets divide the balances");
-  positive("cashOutDollarCount", g.CashOutDollarCount(), "the cash-out targets divide the balances");
-  positive("cashOutAmazonCount", g.CashOutAmazonCount(), "the cash-out targets divide the balances");
-  positive("dragBallCountMax", g.DragBallCountMax(), "the refill fills the stock up to it");
-  positive("getBallTimeInterval", g.GetBallTimeInterval(), "it is the refill interval");
-  positive("offLineBallTime", g.OffLineBallTime(), "it is the offline refill interval");
-  auto range = [&](const char* column, const std::vector<int>& r) {
-    if (r.size() != 2)
-      Problem("GlobalConfigData", line, std::string(column) + " needs two elements [low, high], it has " +
-                                            std::to_string(r.size()));
-    else if (r[0] >= r[1])
-      Problem("GlobalConfigData", line, std::string(column) + " [" + std::to_string(r[0]) + "," + std::to_string(r[1]) +
-                                            "] is empty: low must be below high");
-  };
-  range("coinRangeNoAds", g.CoinRangeNoAds());
-  range("coinRangeAds", g.CoinRangeAds());
+  if (rows_.globalConfigDataList.empty()) Problem("GlobalConfigData", 0, "needs a row: the game reads its first row");
+  CheckValueRules(rows_.globalConfigDataList);
 }
 
 void TableCheck::CheckTimers() {
@@ -175,11 +155,9 @@ void TableCheck::CheckTimers() {
 
 void TableCheck::CheckWheel() {
   auto& list = rows_.wheelDataList;
-  bool alwaysEligible = false;
+  CheckValueRules(list);
   std::set<int> cells;
   for (size_t i = 0; i < list.size(); ++i) {
-    alwaysEligible = alwaysEligible || (list[i].Type() == 2 && list[i].Chance() > 0);
-    NotNegative("WheelData", rowLines_["WheelData"][i], "chance", list[i].Chance());
     auto cell = TableRow::ParseInt(list[i].id);
     if (!cell || *cell < 0 || *cell >= kWheelCells)
       Problem("WheelData", rowLines_["WheelData"][i],
@@ -187,35 +165,24 @@ void TableCheck::CheckWheel() {
     else
       cells.insert(*cell);
   }
-  if (!alwaysEligible)
-    Problem("WheelData", 0, "needs a row of type 2 with a positive chance, so that a spin always has a candidate");
   if (!cells.count(0)) Problem("WheelData", 0, "needs the row \"0\": the first spin of a new installation wins it");
 }
 
 void TableCheck::CheckRelease() {
+  CheckValueRules(rows_.releaseDataList);
   int rows = static_cast<int>(rows_.releaseDataList.size());
-  for (int i = 0; i < rows; ++i)
-    NotNegative("ReleaseData", rowLines_["ReleaseData"][i], "chance7", rows_.releaseDataList[i].Chance7());
   if (rows < kMinReleaseRows)
     Problem("ReleaseData", 0, "has " + std::to_string(rows) + " rows; row i serves a player who watched i adverts, so " +
                                   "it needs at least " + std::to_string(kMinReleaseRows));
 }
 
 void TableCheck::CheckSlots() {
-  bool coin = false, dollar = false;
+  CheckValueRules(rows_.slotDataList);
   for (size_t i = 0; i < rows_.slotDataList.size(); ++i) {
-    SlotData& s = rows_.slotDataList[i];
-    coin = coin || s.StartChanceCoin() > 0;
-    dollar = dollar || s.StartChanceDollar() > 0;
-    int line = rowLines_["SlotData"][i];
-    if (s.multiple <= 0) Problem("SlotData", line, "multiple " + std::to_string(s.multiple) + " must be positive");
-    NotNegative("SlotData", line, "startChanceCoin", s.StartChanceCoin());
-    NotNegative("SlotData", line, "endChanceCoin", s.EndChanceCoin());
-    NotNegative("SlotData", line, "startChanceDollar", s.StartChanceDollar());
-    NotNegative("SlotData", line, "endChanceDollar", s.EndChanceDollar());
+    const SlotData& s = rows_.slotDataList[i];
+    if (s.multiple <= 0)
+      Problem("SlotData", rowLines_["SlotData"][i], "multiple " + std::to_string(s.multiple) + " must be positive");
   }
-  if (!coin) Problem("SlotData", 0, "needs a row with a positive startChanceCoin, or boxes have nothing to draw");
-  if (!dollar) Problem("SlotData", 0, "needs a row with a positive startChanceDollar, or boxes have nothing to draw");
 }
 
 // Ids are row indices; the coin prize, two filler pieces and the eight wheel slots.
@@ -251,20 +218,6 @@ void TableCheck::CheckLottery() {
 }
 
 void TableCheck::CheckGiftOnShop() {
-  auto& list = rows_.giftOnShopDataList;
-  auto& lines = rowLines_["GiftOnShopData"];
-  if (list.empty()) Problem("GiftOnShopData", 0, "needs a row: the lottery picks one of its bands");
-  for (size_t i = 0; i < list.size(); ++i) {
-    GiftOnShopData& band = list[i];
-    if (band.PuzzleWeight().size() != rows_.lotteryDataList.size())
-      Problem("GiftOnShopData", lines[i], "puzzleWeight has " + std::to_string(band.PuzzleWeight().size()) +
-                                              " weights for " + std::to_string(rows_.lotteryDataList.size()) +
-                                              " lottery rows");
-    for (size_t w = 0; w < band.PuzzleWeight().size(); ++w)
-      NotNegative("GiftOnShopData", lines[i], "puzzleWeight element " + std::to_string(w + 1), band.PuzzleWeight()[w]);
-    if (band.ShowOutWithLuckyPuzzle() < 0 || band.ShowOutWithLuckyPuzzle() > 1)
-      Problem("GiftOnShopData", lines[i], "showOutWithLuckyPuzzle must lie in 0..1");
-    if (i > 0 && band.GiftPuzzlesPercent() < list[i - 1].GiftPuzzlesPercent())
-      Problem("GiftOnShopData", lines[i], "giftPuzzlesPercent must not fall: bands are in ascending order of progress");
-  }
+  if (rows_.giftOnShopDataList.empty()) Problem("GiftOnShopData", 0, "needs a row: the lottery picks one of its bands");
+  CheckValueRules(rows_.giftOnShopDataList);
 }

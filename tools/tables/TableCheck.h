@@ -1,6 +1,7 @@
 #pragma once
 // Reads the source tables as the game reads the package, and checks the rules between tables that
-// the game relies on without checking them itself.
+// the game relies on: those of the changeable values are the game's own (data/TableRules.h), the
+// others are about what only the package sets.
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -35,7 +36,9 @@ class TableCheck {
   // byte-order mark.
   void CheckSourceLines(const std::string& table, const std::vector<std::string>& header, const std::string& section,
                         bool byteOrderMark);
-  void NotNegative(const std::string& table, int sectionRow, const std::string& column, int value);
+  // The rules of the table's changeable values, which the game applies to the remote overrides.
+  template <class R>
+  void CheckValueRules(const std::vector<R>& list);
   void CheckIds();
   void CheckGlobalConfig();
   void CheckTimers();
