@@ -23,13 +23,14 @@ void WinView::InitOnce(const std::shared_ptr<QvGame::BaseContext>& context) {
   show(dollar, win->type == 1);
   show(coin, win->type == 0);
   if (count) count->text = win->type == 0 || win->type == 1 ? std::to_string(win->count) : std::string();
+  context_ = context;
   StartCoroutine(PopLater());
 }
 
 platform::Coroutine WinView::PopLater() {
   co_await platform::WaitForSeconds(kShowTime);
   PluginManager::Instance().RequestInterstitial(AdsPosition::GameMiddle);
-  QvGame::ContextManager::Instance().Pop();
+  QvGame::ContextManager::Instance().Close(context_);
 }
 
 void WinView::OnExit(const std::shared_ptr<QvGame::BaseContext>& context) {

@@ -1,6 +1,6 @@
 #pragma once
 // The short announcement of a wheel prize: coins, dollars or the 777 picture with its count. It
-// closes itself after a few seconds.
+// closes itself after a few seconds, and only itself, whatever was opened over it meanwhile.
 #include "core/BaseView.h"
 #include "platform/engine/Coroutine.h"
 #include "platform/engine/Ref.h"
@@ -21,4 +21,6 @@ class WinView final : public QvGame::BaseView {
 
  private:
   platform::Coroutine PopLater();
+
+  std::shared_ptr<QvGame::BaseContext> context_;
 };

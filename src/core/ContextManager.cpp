@@ -63,6 +63,14 @@ void ContextManager::Pop() {
     if (BaseView* view = ViewOf(*next)) view->OnResume(next);
 }
 
+void ContextManager::Close(const std::shared_ptr<BaseContext>& context) {
+  auto it = std::find(_contextStack.begin(), _contextStack.end(), context);
+  if (it == _contextStack.end()) return;
+  if (std::next(it) == _contextStack.end()) return Pop();
+  _contextStack.erase(it);
+  if (BaseView* view = ViewOf(*context)) view->OnExit(context);
+}
+
 std::shared_ptr<BaseContext> ContextManager::PeekOrNull() const {
   return _contextStack.empty() ? nullptr : _contextStack.back();
 }

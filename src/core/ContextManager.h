@@ -23,6 +23,10 @@ class ContextManager {
     Push(std::make_shared<Context>(std::forward<Args>(args)...));
   }
   void Pop();
+  // Closes the view of this context wherever it stands: the top one as Pop does; one further
+  // down leaves the stack and exits while the views above it stay as they are. A context no
+  // longer on the stack changes nothing.
+  void Close(const std::shared_ptr<BaseContext>& context);
   std::shared_ptr<BaseContext> PeekOrNull() const;
   // Empties the stack without telling any view.
   void Clear() { _contextStack.clear(); }

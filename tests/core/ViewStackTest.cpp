@@ -86,6 +86,27 @@ TEST_F(ViewStackTest, PushPausesTheTopAndPopResumesIt) {
   EXPECT_EQ(root->transform().childCount(), 0);
 }
 
+TEST_F(ViewStackTest, CloseTakesOneViewOffWhereverItStands) {
+  auto& stack = ContextManager::Instance();
+  auto a = Context("View/A");
+  auto b = Context("View/B");
+  stack.Push(a);
+  stack.Push(b);
+  calls.clear();
+  stack.Close(a);  // under B: only A goes, B is neither paused nor resumed
+  EXPECT_EQ(calls, std::vector<std::string>{"A OnExit"});
+  EXPECT_EQ(stack.OpenViewNames(), std::vector<std::string>{"B"});
+  calls.clear();
+  stack.Close(a);  // no longer on the stack
+  EXPECT_TRUE(calls.empty());
+  stack.Push(a);
+  calls.clear();
+  stack.Close(a);  // on top: as Pop
+  EXPECT_EQ(calls, (std::vector<std::string>{"A OnExit", "B OnResume"}));
+  EXPECT_EQ(stack.PeekOrNull(), b);
+  stack.Pop();
+}
+
 TEST_F(ViewStackTest, TheStateDumpListsTheOpenViewsBottomToTop) {
   auto& stack = ContextManager::Instance();
   auto views = [] { return platform::StateDump::Collect()["views"]; };
