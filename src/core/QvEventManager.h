@@ -36,6 +36,8 @@ class QvEventManager {
   // Drops every listener of every type (a test case ends); connections made before disconnect nothing.
   void Reset();
 
+  bool HasListeners(QvEventType eventType) const { return listeners_.contains(eventType); }
+
   // Calls every handler of the type with data (may be null). A handler that throws ends the
   // delivery and the exception reaches the caller.
   void Notify(QvEventType eventType, const EventArgs* data = nullptr);

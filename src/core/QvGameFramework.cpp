@@ -4,6 +4,7 @@
 #include "core/ContextManager.h"
 #include "core/KwLocalization.h"
 #include "core/QvGameData.h"
+#include "core/UIManager.h"
 #include "core/contexts/ExitViewContext.h"
 #include "data/ClaimTimerHelper.h"
 #include "data/GameData.h"
@@ -72,6 +73,9 @@ platform::Coroutine QvGameFramework::StartUpSequence(std::function<void()> finis
 
 void QvGameFramework::Update() {
   if (!platform::Input::GetKeyDown(platform::KeyCode::Escape)) return;
+  // Until the game scene gives the views their root there is nowhere to offer leaving, and the
+  // advert network may not have started: the loading screen ignores the key.
+  if (!UIManager::Instance().Canvas()) return;
   // An advert on screen takes the back key itself.
   if (platform::AdNetwork::Instance().IsShowingAd()) return;
   if (openDialog) {

@@ -175,7 +175,9 @@ void MaxAdsManager::OnRewardedAdReceivedReward() {
     profiles.front().SetAdsCount(profiles.front().AdsCount() + 1);
   else
     platform::Log::Error("MaxAdsManager: no profile record; the watched advert is not counted");
-  QvGame::QvEventManager::Instance().Notify(QvGame::QvEventType::REWARD_ADS_FINISH);
+  // Nothing in the game listens yet: no warning at every paid video for that.
+  if (auto& bus = QvGame::QvEventManager::Instance(); bus.HasListeners(QvGame::QvEventType::REWARD_ADS_FINISH))
+    bus.Notify(QvGame::QvEventType::REWARD_ADS_FINISH);
   --dailyAdsCountLeft;
   platform::Prefs::SetInt(ADS_LEFT_KEY, dailyAdsCountLeft);
 }

@@ -8,6 +8,7 @@
 #include "platform/engine/SceneManager.h"
 #include "core/ContextManager.h"
 #include "core/contexts/ExitViewContext.h"
+#include "core/UIManager.h"
 #include "platform/audio/AudioOutput.h"
 #include "platform/input/Input.h"
 #include "services/PluginManager.h"
@@ -19,7 +20,21 @@ using QvGame::QvGameFramework;
 
 namespace {
 
-class FrameworkTest : public testing_support::EngineFixture {};
+class FrameworkTest : public testing_support::EngineFixture {
+ protected:
+  // The back key for one frame.
+  void Back() {
+    Input::KeyDown(KeyCode::Escape);
+    Step();
+    Input::BeginFrame();
+  }
+  // What the game scene does first: the views get their root.
+  static void OpenInterfaceRoot() {
+    GameObject* root = GameObject::Create("UIRoot", nullptr, true);
+    root->set_tag(QvGame::UIManager::kRootTag);
+    QvGame::UIManager::Instance().Init();
+  }
+};
 
 // Keeps what the loading scene showed last, when the game scene replaces it. Read every frame:
 // by the time the scene's root is destroyed its children are gone.
@@ -116,11 +131,8 @@ TEST_F(FrameworkTest, StartUpStartsTheAdvertsAndTheBackKeyAsksForTheEndInterstit
   EXPECT_EQ(PluginManager::Instance().deviceId.size(), 32u);
   network.SdkInitialized.Invoke();
   network.ready = {"android-interstitial-1", "android-interstitial-2"};
-  auto back = [this] {
-    Input::KeyDown(KeyCode::Escape);
-    Step();
-    Input::BeginFrame();
-  };
+  OpenInterfaceRoot();
+  auto back = [this] { Back(); };
   auto& views = QvGame::ContextManager::Instance();
   // An advert on screen takes the key itself.
   network.showing = true;
@@ -131,6 +143,31 @@ TEST_F(FrameworkTest, StartUpStartsTheAdvertsAndTheBackKeyAsksForTheEndInterstit
   back();
   EXPECT_EQ(network.Shows(), std::vector<std::string>{"android-interstitial-1"});
   EXPECT_TRUE(std::dynamic_pointer_cast<QvGame::ExitViewContext>(views.PeekOrNull()));
+  views.Clear();
+}
+
+TEST_F(FrameworkTest, TheLoadingScreenIgnoresTheBackKeyUntilTheGameSceneIsUp) {
+  testing_support::RecordingAdNetwork network;
+  struct DropAds {
+    ~DropAds() { PluginManager::Instance().Reset(); }
+  } dropAds;
+  testing_support::LogCapture log;
+  auto& views = QvGame::ContextManager::Instance();
+  bool finished = false;
+  QvGameFramework::Instance().Init([&] { finished = true; });
+  Back();  // the start-up runs: no advert facade yet
+  StepSeconds(7);
+  ASSERT_TRUE(finished);
+  network.SdkInitialized.Invoke();
+  network.ready = {"android-interstitial-1"};
+  Back();  // started, still no game scene
+  EXPECT_FALSE(views.HaveActiveWindow());
+  EXPECT_TRUE(network.Shows().empty());
+  EXPECT_FALSE(log.Contains("RequestInterstitial before Init"));
+  OpenInterfaceRoot();
+  Back();
+  EXPECT_TRUE(std::dynamic_pointer_cast<QvGame::ExitViewContext>(views.PeekOrNull()));
+  EXPECT_EQ(network.Shows(), std::vector<std::string>{"android-interstitial-1"});
   views.Clear();
 }
 

@@ -194,6 +194,19 @@ TEST_F(AdsTest, AWatchedVideoPaysCountsAndUsesTheDailyCount) {
   EXPECT_EQ(AdsCount(), 1);
 }
 
+TEST_F(AdsTest, APaidVideoThatNothingListensForLogsNoWarning) {
+  MaxAdsManager& ads = Launch(kNoon);
+  testing_support::LogCapture log;
+  int paid = 0;
+  for (int video = 0; video < 2; ++video) {
+    network.ready = {kReward1};
+    ads.ShowRewardAds([&] { ++paid; });
+    network.RewardedReceivedReward.Invoke(kReward1);
+  }
+  EXPECT_EQ(paid, 2);
+  EXPECT_EQ(log.Count(QvGame::QvEventManager::kNoListenerSuffix), 0);
+}
+
 TEST_F(AdsTest, UnitsLoadAgainThreeSecondsAfterALoadFailureAndAtOnceAfterAShow) {
   Launch(kNoon);
   const platform::AdError error{204, "no fill"};

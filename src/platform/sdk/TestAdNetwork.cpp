@@ -136,7 +136,7 @@ void TestAdNetwork::Show(const std::string& adUnitId, bool rewarded) {
       },
       [this, adUnitId, rewarded] { OnAdvertClosed(adUnitId, rewarded); },
       [this, &clicked, adUnitId] { Raise([&clicked, adUnitId] { clicked.Invoke(adUnitId); }); });
-  Log::Info("test advert network: {} shows a {} advert of {} s", adUnitId, rewarded ? "rewarded" : "interstitial", play.length);
+  Log::Info("test advert network: {} shows {} advert of {} s", adUnitId, rewarded ? "a rewarded" : "an interstitial", play.length);
   auto& displayed = rewarded ? RewardedDisplayed : InterstitialDisplayed;
   Raise([&displayed, adUnitId] { displayed.Invoke(adUnitId); });
 }

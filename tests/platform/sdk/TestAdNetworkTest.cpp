@@ -116,7 +116,9 @@ TEST_F(TestAdNetworkTest, AnInterstitialCoversTheScreenAndClosesOnceItRanItsLeng
   network->LoadInterstitial("i1");
   Step(2);
   events.clear();
+  testing_support::LogCapture log;
   network->ShowInterstitial("i1");
+  EXPECT_TRUE(log.Contains("i1 shows an interstitial advert of 5 s"));
   ASSERT_TRUE(Advert());
   EXPECT_TRUE(network->IsShowingAd());
   EXPECT_FALSE(network->IsInterstitialReady("i1")) << "a shown advert is used up";
@@ -151,7 +153,9 @@ TEST_F(TestAdNetworkTest, ARewardedAdvertPaysOnlyWhenWatchedToTheEnd) {
     network->LoadRewardedAd("r1");
     Step(2);
     events.clear();
+    testing_support::LogCapture log;
     network->ShowRewardedAd("r1");
+    EXPECT_TRUE(log.Contains("r1 shows a rewarded advert of 20 s"));
     if (c.closeAt >= 0) {
       StepSeconds(c.closeAt);
       EXPECT_EQ(CloseButtonShows(), c.closeAt >= 5);
