@@ -15,7 +15,7 @@
 namespace {
 
 // The counters and buttons of the game window, by path under it.
-constexpr const char* kControls[] = {"top/coin", "top/dollar", "top/card", "top/settingBtn", "ballCount",
+constexpr const char* kControls[] = {"top", "top/coin", "top/dollar", "top/card", "top/settingBtn", "ballCount",
                                      "tipBtn", "guideBtn", "phoneBtn", "cleanBoardBtn", "anBoxLightBtn"};
 
 // The pixel rectangle around points given with the origin at the bottom left.
@@ -67,7 +67,7 @@ nlohmann::json Collect(platform::Transform& scene, const BoxController* boxes, G
     layout["boxes"] = rects;
   }
   if (camera)
-    for (const char* path : {"Board/wallLeft", "Board/wallRight"})
+    for (const char* path : {"World/Board/wallLeft", "World/Board/wallRight"})
       if (platform::Transform* wall = scene.Find(path))
         if (auto* collider = wall->gameObject().GetComponent<platform::BoxCollider2D>())
           layout["walls"].push_back(ColliderRect(*collider, *camera));

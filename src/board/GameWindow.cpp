@@ -65,7 +65,11 @@ void GameWindow::Init() {
   SetParentActive(anBoxLightCodingText, false);
   WireButtons();
   if (QvGame::Utility::IsBangScreen())
-    if (auto* top = dynamic_cast<platform::RectTransform*>(transform().Find("top"))) top->anchoredPosition = {0, -50};
+    if (auto* top = dynamic_cast<platform::RectTransform*>(transform().Find("top"))) {
+      // Clear of the notch; as much shorter, so its lower edge stays above the ball counter's row.
+      top->anchoredPosition = {0, -kBangTopInset};
+      top->sizeDelta.y -= kBangTopInset;
+    }
   StartCoroutine(CashOutRefresh());
 }
 

@@ -23,6 +23,7 @@ class GameWindow final : public platform::Behaviour {
   static constexpr float kPrizeCountHidden = 235.0f;
   static constexpr float kStartClampX = 380.0f;
   static constexpr int kAddBallCopies = 23;
+  static constexpr float kBangTopInset = 50.0f;
   // Payout texts shown at once; in showers and the 777 round the ones beyond fly without their
   // text so that those shown stay readable.
   static constexpr int kLegiblePayoutTexts = 4;

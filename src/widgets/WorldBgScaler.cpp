@@ -13,11 +13,12 @@ void WorldBgScaler::Start() {
   width = static_cast<float>(platform::Screen::width);
   size = (width * 0.1f) / (height * 0.1f);
   if (size >= kDesignAspect) return;
-  float b = width / kDesignWidth;
-  scaleX = b * scaleX;
-  scaleY = b * scaleY;
-  dis = (height - kDesignHeight * scaleY) / (2 * kPixelsPerUnit);
-  if (auto* camera = platform::Camera::main()) camera->orthographicSize = height / (2 * kPixelsPerUnit);
+  // The screen is measured in design pixels (its width taken as 1080): the picture is the same as
+  // scaling the world by the pixel width, but the board under this object keeps its size, so the
+  // balls fall the same way on every phone whatever its pixel count.
+  float designHeight = height * kDesignWidth / width;
+  dis = (designHeight - kDesignHeight * scaleY) / (2 * kPixelsPerUnit);
+  if (auto* camera = platform::Camera::main()) camera->orthographicSize = designHeight / (2 * kPixelsPerUnit);
   transform().set_localScale({scaleX, scaleY, 1});
   newDis = isDown ? -dis : (isUp ? dis : 0);
   if (posOffset != 0) newDis *= posOffset;

@@ -1,6 +1,7 @@
 #pragma once
-// Fits a world-space background to screens taller than 9:16: scales it to the screen's width,
-// sets the camera to show the whole height and shifts the background up or down.
+// Fits the world (the background with the board frame drawn on it, and the board itself under
+// the same object) to screens taller than 9:16: the camera shows the whole height at the design
+// width and the world is shifted up or down into the room gained.
 #include "platform/engine/Component.h"
 
 class WorldBgScaler final : public platform::Behaviour {

@@ -28,6 +28,29 @@ TEST_F(ScreenFittingTest, WorldBackgroundOnATallScreen) {
   EXPECT_EQ(bg->transform().localScale(), glm::vec3(1));
 }
 
+// The camera shows the design width whatever the pixel count; the world under the scaler keeps
+// its size (the board's physics with it) and, lifted by the whole room gained, keeps its design
+// distance from the top of the screen.
+TEST_F(ScreenFittingTest, WorldKeepsItsSizeAndTopOnEveryTallScreen) {
+  struct Case { int width, height; float size; };
+  const Case cases[] = {{1080, 2340, 11.7f}, {720, 1600, 12.0f}, {1440, 3200, 12.0f}, {1080, 2520, 12.6f}};
+  for (const Case& c : cases) {
+    SetScreen(c.width, c.height);
+    platform::GameObject* camera = MainCamera(9.6f);
+    platform::GameObject* world =
+        Build({{"name", "World"}, {"components", {{{"type", "WorldBgScaler"}, {"isUp", true}, {"posOffset", 1}}}}});
+    Step();
+    float size = camera->GetComponent<platform::Camera>()->orthographicSize;
+    EXPECT_NEAR(size, c.size, 1e-4) << c.width << "x" << c.height;
+    EXPECT_NEAR(2 * size * c.width / c.height, 10.8f, 1e-4) << c.width << "x" << c.height;
+    EXPECT_EQ(world->transform().localScale(), glm::vec3(1)) << c.width << "x" << c.height;
+    EXPECT_NEAR(size - world->transform().localPosition().y, 9.6f, 1e-4) << c.width << "x" << c.height;
+    platform::Object::Destroy(camera);
+    platform::Object::Destroy(world);
+    Step();
+  }
+}
+
 TEST_F(ScreenFittingTest, WorldBackgroundIsLeftAloneOnDesignAndWiderScreens) {
   for (auto [w, h] : {std::pair{1080, 1920}, std::pair{1200, 1600}}) {
     SetScreen(w, h);
