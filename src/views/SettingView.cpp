@@ -51,11 +51,8 @@ void SettingView::InitOnce(const std::shared_ptr<QvGame::BaseContext>&) {
   FindChildren();
   ShowSwitches();
   Utility::CommonSetButtonClick(closeBtn.get(), [] { QvGame::ContextManager::Instance().Pop(); }, true);
-  // Sound speaks for the music too; music has a switch of its own besides.
-  WireSwitch(soundBtnON.get(), soundBtnOFF.get(), [](bool on) {
-    AudioManager::Instance()->SetSoundStatus(on);
-    AudioManager::Instance()->SetMusicStatus(on);
-  });
+  // Music has a row of its own, so the sound switch leaves it alone.
+  WireSwitch(soundBtnON.get(), soundBtnOFF.get(), [](bool on) { AudioManager::Instance()->SetSoundStatus(on); });
   WireSwitch(musicBtnON.get(), musicBtnOFF.get(), [](bool on) { AudioManager::Instance()->SetMusicStatus(on); });
   WireSwitch(shakeBtnON.get(), shakeBtnOFF.get(), [](bool on) { AudioManager::Instance()->SetVibrateStatus(on); });
   WireSwitch(leftHandBtnON.get(), leftHandBtnOFF.get(), [](bool on) { AudioManager::Instance()->SetLeftHandStatus(on); });

@@ -36,7 +36,7 @@ TEST_F(SettingViewTest, SwitchesShowTheirStateAndKeepItInThePreferences) {
     std::vector<const char*> keys;  // the preferences one tap writes
   };
   const Case cases[] = {
-      {"sound", &SettingView::soundBtnON, &SettingView::soundBtnOFF, {AudioManager::kSoundKey, AudioManager::kMusicKey}},
+      {"sound", &SettingView::soundBtnON, &SettingView::soundBtnOFF, {AudioManager::kSoundKey}},
       {"music", &SettingView::musicBtnON, &SettingView::musicBtnOFF, {AudioManager::kMusicKey}},
       {"vibration", &SettingView::shakeBtnON, &SettingView::shakeBtnOFF, {AudioManager::kVibrateKey}},
       {"left hand", &SettingView::leftHandBtnON, &SettingView::leftHandBtnOFF, {AudioManager::kLeftHandKey}},
@@ -54,11 +54,31 @@ TEST_F(SettingViewTest, SwitchesShowTheirStateAndKeepItInThePreferences) {
       EXPECT_EQ(Shown(view.*c.off), !to);
     }
   }
-  // Sound speaks for the music: turning it off shows the music switch off too.
-  Click(view.soundBtnON.get());
-  EXPECT_TRUE(Shown(view.musicBtnOFF));
-  EXPECT_FALSE(AudioManager::Instance()->MusicStatus());
-  Click(view.soundBtnOFF.get());
+}
+
+TEST_F(SettingViewTest, TheSoundAndMusicSwitchesAreIndependent) {
+  SettingView& view = OpenSettings();
+  struct Case {
+    const char* name;
+    platform::Ref<platform::Button> SettingView::*tap;
+    bool sound, music;  // the switches after the tap
+  };
+  // From both on: each row turns only its own switch off, and back on.
+  const Case cases[] = {
+      {"sound off", &SettingView::soundBtnON, false, true},
+      {"music off", &SettingView::musicBtnON, false, false},
+      {"sound on", &SettingView::soundBtnOFF, true, false},
+      {"music on", &SettingView::musicBtnOFF, true, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Click((view.*c.tap).get());
+    EXPECT_EQ(AudioManager::Instance()->SoundStatus(), c.sound);
+    EXPECT_EQ(AudioManager::Instance()->MusicStatus(), c.music);
+    EXPECT_EQ(Shown(view.soundBtnON), c.sound);
+    EXPECT_EQ(Shown(view.musicBtnON), c.music);
+    EXPECT_EQ(platform::Prefs::GetInt(AudioManager::kMusicKey, -1), c.music ? 1 : 0);
+  }
 }
 
 TEST_F(SettingViewTest, TurningSoundOffIsSilentAndTurningItOnClicks) {
