@@ -64,6 +64,7 @@ void Text::Rebuild(const Look& look) {
   built_ = true;
   texture_.reset();
   drawnFontSize_ = look.bestFit ? BestFitSize(look) : look.fontSize;
+  drawnLines_ = 0;
   if (text.empty()) return;
   float boxW = look.width * look.scale, boxH = look.height * look.scale;
   TextStyle style{font, PixelSize(drawnFontSize_, look.scale), look.style, look.lineSpacing};
@@ -74,6 +75,7 @@ void Text::Rebuild(const Look& look) {
     lines = 1;
     while (lines < layout.lineCount() && layout.height(lines + 1) <= boxH + 0.5f) ++lines;
   }
+  drawnLines_ = lines < 0 ? layout.lineCount() : lines;
   glm::vec2 align = AnchorFraction(look.alignment);
   SDL_Surface* surface = layout.Render(align.x, lines);
   if (!surface) return;

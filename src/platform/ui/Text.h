@@ -48,6 +48,8 @@ class Text final : public Graphic {
   float preferredHeight() const;
   // The font size used at the last draw (best fit changes it).
   int cachedFontSize() const { return drawnFontSize_; }
+  // The lines shown at the last draw.
+  int drawnLineCount() const { return drawnLines_; }
 
   void Fields(FieldVisitor& visitor) override;
 
@@ -76,6 +78,7 @@ class Text final : public Graphic {
   std::shared_ptr<Texture> texture_;
   Rect block_;  // where the texture goes, rect units
   int drawnFontSize_ = 0;
+  int drawnLines_ = 0;
 };
 
 }  // namespace platform

@@ -59,6 +59,11 @@ void AppendUtf8(std::string& out, char32_t c) {
 bool IsSpace(char32_t c) { return c == ' ' || c == '\t' || c == 0x3000; }
 // Chinese, Japanese and Korean text breaks between any two characters.
 bool IsIdeographic(char32_t c) { return c >= 0x2E80 && c <= 0xFFEF; }
+// Marks drawn on the letter before them (accents, Thai vowels and tone marks): no line starts
+// with one.
+bool IsCombining(char32_t c) {
+  return (c >= 0x0300 && c <= 0x036F) || c == 0x0E31 || (c >= 0x0E34 && c <= 0x0E3A) || (c >= 0x0E47 && c <= 0x0E4E);
+}
 
 }  // namespace
 
@@ -78,12 +83,6 @@ TextLayout::TextLayout(std::string_view utf8, const TextStyle& style, float maxW
     Wrap(begin, end, maxWidth);
     begin = i + 1;
   }
-}
-
-float TextLayout::Advance(char32_t c) const {
-  int advance = 0;
-  TTF_GlyphMetrics32(Font::ForGlyph(primary_, fallback_, c), c, nullptr, nullptr, nullptr, nullptr, &advance);
-  return static_cast<float>(advance);
 }
 
 template <class Fn>
@@ -109,29 +108,44 @@ float TextLayout::RunsWidth(size_t begin, size_t end) const {
 }
 
 void TextLayout::Wrap(size_t begin, size_t end, float maxWidth) {
+  auto trimmed = [&](size_t from, size_t to) {
+    while (to > from && IsSpace(text_[to - 1])) --to;
+    return to;
+  };
   size_t lineStart = begin;
-  float width = 0;
-  size_t breakAt = SIZE_MAX;  // the line may end before this character
-  for (size_t i = begin; i < end; ++i) {
-    char32_t c = text_[i];
-    if (i > lineStart && (IsSpace(c) || IsIdeographic(c) || IsIdeographic(text_[i - 1]))) breakAt = i;
-    float advance = Advance(c);
-    if (maxWidth > 0 && width + advance > maxWidth && i > lineStart && !IsSpace(c)) {
-      size_t cut = breakAt != SIZE_MAX ? breakAt : i;
-      lines_.push_back({lineStart, cut, RunsWidth(lineStart, cut)});
-      // The next line starts after the spaces at the break.
-      lineStart = cut;
-      while (lineStart < end && IsSpace(text_[lineStart])) ++lineStart;
-      width = 0;
-      for (size_t k = lineStart; k < i; ++k) width += Advance(text_[k]);
-      breakAt = SIZE_MAX;
+  while (true) {
+    // The line grows by whole words and ends at the last one that fits, measured as it is drawn.
+    size_t fitted = lineStart;  // the line may end here
+    size_t i = lineStart + 1;
+    for (; i <= end; ++i) {
+      bool canBreak = i == end || IsSpace(text_[i]) || IsIdeographic(text_[i]) || IsIdeographic(text_[i - 1]);
+      if (!canBreak || IsCombining(i < end ? text_[i] : 0)) continue;
+      size_t lineEnd = trimmed(lineStart, i);
+      if (lineEnd == lineStart) continue;
+      if (maxWidth > 0 && RunsWidth(lineStart, lineEnd) > maxWidth) break;
+      fitted = i;
     }
-    width += advance;
+    if (i > end) {
+      // Trailing spaces take no room.
+      size_t last = trimmed(lineStart, end);
+      lines_.push_back({lineStart, last, RunsWidth(lineStart, last)});
+      return;
+    }
+    if (fitted == lineStart) {
+      // A word wider than the line is cut between characters, keeping at least one on the line
+      // and never a mark apart from the letter it sits on.
+      fitted = lineStart + 1;
+      for (size_t k = lineStart + 2; k < i; ++k)
+        if (!IsCombining(text_[k]) && RunsWidth(lineStart, k) <= maxWidth) fitted = k;
+      while (fitted < end && IsCombining(text_[fitted])) ++fitted;
+    }
+    size_t last = trimmed(lineStart, fitted);
+    lines_.push_back({lineStart, last, RunsWidth(lineStart, last)});
+    // The next line starts after the spaces at the break.
+    lineStart = fitted;
+    while (lineStart < end && IsSpace(text_[lineStart])) ++lineStart;
+    if (lineStart >= end) return;
   }
-  // Trailing spaces take no room.
-  size_t last = end;
-  while (last > lineStart && IsSpace(text_[last - 1])) --last;
-  lines_.push_back({lineStart, last, RunsWidth(lineStart, last)});
 }
 
 float TextLayout::width() const {

@@ -39,7 +39,6 @@ class TextLayout {
     size_t begin, end;  // codepoint range
     float width;
   };
-  float Advance(char32_t c) const;
   // Calls fn(font, utf8, first, last) for each stretch of [begin, end) drawn with one font.
   template <class Fn>
   void ForEachRun(size_t begin, size_t end, Fn&& fn) const;

@@ -71,6 +71,66 @@ TEST_F(TextTest, WrapsAtWordsOrBetweenIdeographsAndKeepsExplicitBreaks) {
   }
 }
 
+TEST_F(TextTest, AWrappedLineIsNeverWiderThanTheWidthItWasWrappedAt) {
+  // Lines are broken by the same measure that reports their width: a line that the sum of glyph
+  // advances let through but the font measured wider made every wrapped size "not fit".
+  const char* texts[] = {
+      "The wheel starts coin and dollar showers, bonus games and flying prizes.",
+      "Tap the top of the board to drop a ball. Each box pays its multiplier; light up all nine boxes to spin the prize wheel!",
+      "Колесо запускает дожди монет и долларов, бонусные игры и летающие призы.",
+      "Vous avez gagné une pièce de puzzle ! Adresse de livraison",
+      "Collect 30 pieces and we send you a new smartphone",
+  };
+  for (const char* text : texts)
+    for (int style : {0, TTF_STYLE_BOLD})
+      for (int size = 20; size <= 60; size += 4)
+        for (float maxWidth : {300.0f, 457.0f, 600.0f}) {
+          TextLayout layout(text, TextStyle{"", size, style, 1.0f}, maxWidth);
+          ASSERT_TRUE(layout.valid());
+          EXPECT_LE(layout.width(), maxWidth) << text << " at " << size << " px, style " << style << ", " << layout.lineCount() << " lines";
+        }
+}
+
+TEST_F(TextTest, BestFitTakesTheLargestSizeWhoseWrappedLinesFit) {
+  SetScreen(1080, 1920);
+  auto renderer = Renderer::CreateOffscreen(1080, 1920);
+  ASSERT_TRUE(renderer);
+  GameObject* canvas = MakeCanvas();
+  struct Case {
+    const char* text;
+    glm::vec2 box;
+    int style;
+  };
+  // Texts of the tips and the lottery at the sizes of their boxes.
+  const Case cases[] = {
+      {"The wheel starts coin and dollar showers, bonus games and flying prizes.", {600, 180}, 0},
+      {"Out of balls? They refill over time, even while the game is closed.", {600, 180}, 0},
+      {"Колесо запускает дожди монет и долларов, бонусные игры и летающие призы.", {600, 180}, 0},
+      {"Wireless earbuds", {200, 60}, TTF_STYLE_BOLD},
+      {"You got a puzzle piece!", {560, 90}, TTF_STYLE_BOLD},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    GameObject* box = MakeRect(canvas, "label", {0, 0}, c.box);
+    Text* text = box->AddComponent<Text>();
+    text->text = c.text;
+    text->fontStyle = c.style == 0 ? FontStyle::Normal : FontStyle::Bold;
+    text->resizeTextForBestFit = true;
+    text->resizeTextMinSize = 20;  // the limits of the tips
+    text->resizeTextMaxSize = 60;
+    renderer->RenderFrame();
+    const int chosen = text->cachedFontSize();
+    auto fits = [&](int size) {
+      TextLayout layout(c.text, TextStyle{"", size, c.style, 1.0f}, c.box.x);
+      return layout.width() <= c.box.x + 0.5f && layout.height() <= c.box.y + 0.5f;
+    };
+    EXPECT_TRUE(fits(chosen)) << chosen;
+    // No larger size fits: the search did not stop at a size that happened to fail.
+    for (int size = chosen + 1; size <= 60; ++size) EXPECT_FALSE(fits(size)) << size << " fits, " << chosen << " chosen";
+    GameObject::Destroy(box);
+  }
+}
+
 // The first and last columns with ink.
 std::pair<int, int> InkedColumns(SDL_Surface* s) {
   int first = s->w, last = -1;
