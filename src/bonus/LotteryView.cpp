@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/ContextManager.h"
+#include "core/KwLocalization.h"
 #include "data/GameData.h"
 #include "data/Utility.h"
 #include "platform/anim/Animation.h"
@@ -37,6 +38,11 @@ T* ChildComponent(platform::GameObject* parent, std::string_view path) {
 
 void SetText(platform::GameObject* parent, std::string_view path, const std::string& text) {
   if (auto* label = ChildComponent<platform::Text>(parent, path)) label->text = text;
+}
+
+// Prize names, descriptions and address labels are localization keys in the tables.
+void SetLocalizedText(platform::GameObject* parent, std::string_view path, const std::string& key) {
+  SetText(parent, path, QvGame::KwLocalization::GetText(key));
 }
 
 void SetActive(const platform::Ref<platform::GameObject>& object, bool active) {
@@ -231,7 +237,7 @@ void LotteryView::FillProgressRow(platform::GameObject& cell, int index) const {
     icon->sprite = lotterySpriteArray[i];
     icon->SetNativeSize();
   }
-  SetText(&cell, "name", row.name);
+  SetLocalizedText(&cell, "name", row.name);
   if (auto* fill = ChildComponent<platform::Image>(&cell, "progress/fill"))
     fill->fillAmount = row.duiHuanShuLiang > 0 ? std::clamp(static_cast<float>(row.Count()) / row.duiHuanShuLiang, 0.0f, 1.0f) : 0.0f;
   SetText(&cell, "progress/Text", std::to_string(row.Count()) + "/" + std::to_string(row.duiHuanShuLiang));
@@ -309,8 +315,8 @@ void LotteryView::OpenPuzzleView(LotteryData& lotteryData) {
   size_t index = static_cast<size_t>(RowIndex(lotteryData));
   if (auto* icon = ChildComponent<platform::Image>(PuzzleViewRoot.get(), "bg/Light/Icon"))
     icon->sprite = index < puzzleSpriteArray.size() ? puzzleSpriteArray[index] : nullptr;
-  SetText(PuzzleViewRoot.get(), "bg/name", lotteryData.name);
-  SetText(PuzzleViewRoot.get(), "bg/des", lotteryData.rewardText);
+  SetLocalizedText(PuzzleViewRoot.get(), "bg/name", lotteryData.name);
+  SetLocalizedText(PuzzleViewRoot.get(), "bg/des", lotteryData.rewardText);
   RefreshPart1();
 }
 
@@ -389,7 +395,7 @@ void LotteryView::OpenAdressView() {
     platform::InputField* input = addressInputArray[i].get();
     if (!input) continue;
     const PersonalInformationData& row = (*personalInformationDataLis)[i];
-    SetText(&input->gameObject(), "TiTle", row.name);
+    SetLocalizedText(&input->gameObject(), "TiTle", row.name);
     input->set_text(row.Text() == kEmptyText ? std::string() : row.Text());
   }
 }

@@ -2,6 +2,7 @@
 
 #include "bonus/BonusFixture.h"
 #include "bonus/LotteryView.h"
+#include "core/KwLocalization.h"
 #include "core/contexts/LotteryViewContext.h"
 #include "data/GameData.h"
 #include "platform/ui/Text.h"
@@ -33,7 +34,8 @@ class AddressFormTest : public testing_support::BonusFixture {
 
 TEST_F(AddressFormTest, FieldsShowTheirLabelsAndAStoredNothingAsEmpty) {
   for (size_t i = 0; i < rows().size(); ++i) {
-    EXPECT_EQ(Field(i).transform().Find("TiTle")->gameObject().GetComponent<platform::Text>()->text, rows()[i].name);
+    EXPECT_EQ(Field(i).transform().Find("TiTle")->gameObject().GetComponent<platform::Text>()->text,
+              QvGame::KwLocalization::GetText(rows()[i].name));
     EXPECT_EQ(rows()[i].Text(), "null");
     EXPECT_EQ(Field(i).text(), "");
   }

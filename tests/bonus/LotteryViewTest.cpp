@@ -8,6 +8,7 @@
 #include "bonus/BonusFixture.h"
 #include "bonus/LotteryView.h"
 #include "core/contexts/LotteryViewContext.h"
+#include "core/KwLocalization.h"
 #include "core/ResourceManager.h"
 #include "data/GameData.h"
 #include "platform/ui/Image.h"
@@ -85,7 +86,7 @@ TEST_F(LotteryViewTest, TheProgressListShowsEveryPrizeInTableOrder) {
     auto* rect = items[i]->gameObject().rectTransform();
     EXPECT_EQ(rect->anchoredPosition, view->progressList->PositionOf(i)) << "row " << i;
     const LotteryData& row = rows()[i];
-    EXPECT_EQ(CellText(i, "name"), row.name);
+    EXPECT_EQ(CellText(i, "name"), QvGame::KwLocalization::GetText(row.name));
     EXPECT_EQ(CellText(i, "progress/Text"), std::to_string(row.Count()) + "/" + std::to_string(row.duiHuanShuLiang));
     EXPECT_EQ(At<platform::Image>(Row(i), "Icon")->sprite, view->lotterySpriteArray[i]) << "row " << i;
     float expected = i == 1 ? 3.0f / row.duiHuanShuLiang : i == 4 ? 1.0f : 0.0f;
@@ -94,6 +95,37 @@ TEST_F(LotteryViewTest, TheProgressListShowsEveryPrizeInTableOrder) {
   // Six across, then the next line.
   EXPECT_EQ(items[6]->gameObject().rectTransform()->anchoredPosition.x, items[0]->gameObject().rectTransform()->anchoredPosition.x);
   EXPECT_LT(items[6]->gameObject().rectTransform()->anchoredPosition.y, items[5]->gameObject().rectTransform()->anchoredPosition.y);
+}
+
+TEST_F(LotteryViewTest, PrizeNamesDescriptionsAndAddressLabelsAreInThePlayersLanguage) {
+  struct Case {
+    QvGame::SystemLanguage language;
+    const char *earbuds, *description, *fullName;
+  };
+  const Case cases[] = {
+      {QvGame::SystemLanguage::English, "Wireless earbuds", "Collect 15 pieces and we send you wireless earbuds", "Full name"},
+      {QvGame::SystemLanguage::French, "Écouteurs sans fil", "Réunissez 15 pièces et nous vous envoyons des écouteurs sans fil", "Nom complet"},
+      {QvGame::SystemLanguage::Russian, "Беспроводные наушники", "Соберите 15 кусочков, и мы пришлём вам беспроводные наушники", "Имя и фамилия"},
+      {QvGame::SystemLanguage::Thai, "หูฟังไร้สาย", "สะสม 15 ชิ้น แล้วเราจะส่งหูฟังไร้สายให้คุณ", "ชื่อ-นามสกุล"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.earbuds);
+    QvGame::KwLocalization::ManualSetLanguage(c.language);
+    view->RefreshPart1();
+    EXPECT_EQ(CellText(2, "name"), c.earbuds);
+    view->OpenPuzzleView(rows()[2]);
+    EXPECT_EQ(At<platform::Text>(view->PuzzleViewRoot.get(), "bg/name")->text, c.earbuds);
+    EXPECT_EQ(At<platform::Text>(view->PuzzleViewRoot.get(), "bg/des")->text, c.description);
+    view->OpenAdressView();
+    ASSERT_FALSE(view->addressInputArray.empty());
+    EXPECT_EQ(At<platform::Text>(&view->addressInputArray[0]->gameObject(), "TiTle")->text, c.fullName);
+    // Every row names texts that the language's table (or the English one) has.
+    std::vector<std::string> keys;
+    for (const LotteryData& row : rows()) keys.insert(keys.end(), {row.name, row.rewardText});
+    for (const PersonalInformationData& row : GameData::Instance().personalInformationDataList) keys.push_back(row.name);
+    for (const std::string& key : keys)
+      EXPECT_EQ(QvGame::KwLocalization::GetText(key).rfind("[NoDefine]", 0), std::string::npos) << key;
+  }
 }
 
 TEST_F(LotteryViewTest, ALongProgressListKeepsAFewRowsAndFillsThemInOrderWhileScrolling) {
@@ -126,11 +158,11 @@ TEST_F(LotteryViewTest, ALongProgressListKeepsAFewRowsAndFillsThemInOrderWhileSc
     ASSERT_LE(ids.front(), firstInView) << "at " << p;
     ASSERT_GE(ids.back(), lastInView) << "at " << p;
     for (int id : ids) {
-      ASSERT_EQ(CellText(id, "name"), rows()[id].name) << "at " << p;
+      ASSERT_EQ(CellText(id, "name"), QvGame::KwLocalization::GetText(rows()[id].name)) << "at " << p;
       ASSERT_EQ(Row(id)->rectTransform()->anchoredPosition, view->progressList->PositionOf(id)) << "at " << p;
     }
   }
-  EXPECT_EQ(CellText(999, "name"), "prize 999");
+  EXPECT_EQ(CellText(999, "name"), QvGame::KwLocalization::GetText("prize 999"));
 }
 
 TEST_F(LotteryViewTest, TheTuningLevelFollowsCollectionProgress) {
@@ -203,7 +235,7 @@ TEST_F(LotteryViewTest, ABubblePaysItsOwnPieceAndAFillerPaysADraw) {
   EXPECT_EQ(offered->Count(), before + 1);
   EXPECT_TRUE(view->PuzzleViewRoot->activeSelf());
   auto* name = view->PuzzleViewRoot->transform().Find("bg/name")->gameObject().GetComponent<platform::Text>();
-  EXPECT_EQ(name->text, offered->name);
+  EXPECT_EQ(name->text, QvGame::KwLocalization::GetText(offered->name));
   int cell = view->RowIndex(*offered);
   EXPECT_EQ(CellText(cell, "progress/Text"), std::to_string(before + 1) + "/" + std::to_string(offered->duiHuanShuLiang));
 

@@ -46,8 +46,7 @@ TEST_F(LocalizationTest, ShippedTablesFollowTheDeviceLanguage) {
       {SystemLanguage::ChineseSimplified, LanguageType::CN, "确定要退出游戏吗？"},
       {SystemLanguage::ChineseTraditional, LanguageType::CN, "确定要退出游戏吗？"},
       {SystemLanguage::German, LanguageType::GE, "Möchtest du das Spiel wirklich verlassen?"},
-      // No Thai table ships: the English one stands in.
-      {SystemLanguage::Thai, LanguageType::TA, "Are you sure you want to leave the game?"},
+      {SystemLanguage::Thai, LanguageType::TA, "คุณแน่ใจหรือไม่ว่าต้องการออกจากเกม?"},
   };
   KwLocalization::osFontAvailable = [](const std::string& family) { return family == "Droid Sans Fallback"; };
   for (const Case& c : cases) {
@@ -133,6 +132,13 @@ TEST_F(LocalizationTest, EveryShippedTableHasTheEnglishKeysAsTexts) {
       EXPECT_TRUE((*table)[key].is_string() && !(*table)[key].get<std::string>().empty()) << file << " " << key;
     }
     EXPECT_EQ(table->size(), english->size()) << file << " has keys English lacks";
+  }
+}
+
+TEST_F(LocalizationTest, EveryLanguageShipsItsTable) {
+  for (int i = 0; i < 10; ++i) {
+    std::string name(LanguageTypeName(static_cast<LanguageType>(i)));
+    EXPECT_TRUE(platform::Resources::LoadJson("KwLocalization/" + name)) << name;
   }
 }
 

@@ -33,7 +33,7 @@ TEST_F(RibbonTitleTest, EveryRibbonTitleKeepsToOneLineInEveryLanguage) {
   std::vector<nlohmann::json> languages;
   for (const std::string& path : platform::Resources::List("KwLocalization", ".json"))
     if (auto table = platform::Resources::LoadJson(path)) languages.push_back(*table);
-  ASSERT_GE(languages.size(), 9u);
+  ASSERT_GE(languages.size(), 10u);
 
   size_t titles = 0;
   for (const std::string& path : platform::Resources::List("View", ".json")) {
