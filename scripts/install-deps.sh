@@ -7,7 +7,7 @@ packages=(
   libbox2d-dev libglm-dev nlohmann-json3-dev libssl-dev libcurl4-openssl-dev
   libspdlog-dev libcli11-dev libtweeny-dev libcairo2-dev libfontconfig-dev
   libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
-  fonts-dejavu-core fonts-droid-fallback xdg-utils ca-certificates
+  fonts-dejavu-core fonts-droid-fallback fonts-thai-tlwg xdg-utils ca-certificates
   clang libclang-rt-14-dev llvm
   python3-matplotlib
   libnotify-dev

@@ -62,9 +62,11 @@ TTF_Font* Font::Get(const std::string& family, int pixelSize, int style) {
   return fonts[key] = font;
 }
 
-TTF_Font* Font::ForGlyph(TTF_Font* primary, TTF_Font* fallback, char32_t codepoint) {
-  if (codepoint < 0x80 || !fallback || TTF_GlyphIsProvided32(primary, codepoint)) return primary;
-  return TTF_GlyphIsProvided32(fallback, codepoint) ? fallback : primary;
+TTF_Font* Font::ForGlyph(TTF_Font* primary, std::span<TTF_Font* const> fallbacks, char32_t codepoint) {
+  if (codepoint < 0x80 || TTF_GlyphIsProvided32(primary, codepoint)) return primary;
+  for (TTF_Font* fallback : fallbacks)
+    if (fallback && TTF_GlyphIsProvided32(fallback, codepoint)) return fallback;
+  return primary;
 }
 
 }  // namespace platform

@@ -72,7 +72,7 @@ TextLayout::TextLayout(std::string_view utf8, const TextStyle& style, float maxW
   std::string family = style.family.empty() ? Font::kDefaultFamily : style.family;
   primary_ = Font::Get(family, size, style.ttfStyle);
   if (!primary_) return;
-  fallback_ = Font::Get(Font::kFallbackFamily, size, style.ttfStyle);
+  for (size_t i = 0; i < fallbacks_.size(); ++i) fallbacks_[i] = Font::Get(Font::kFallbackFamilies[i], size, style.ttfStyle);
   fontHeight_ = TTF_FontHeight(primary_);
   lineHeight_ = static_cast<float>(TTF_FontLineSkip(primary_)) * style.lineSpacing;
   text_ = DecodeUtf8(utf8);
@@ -89,10 +89,10 @@ template <class Fn>
 void TextLayout::ForEachRun(size_t begin, size_t end, Fn&& fn) const {
   std::string run;
   for (size_t i = begin; i < end;) {
-    TTF_Font* font = Font::ForGlyph(primary_, fallback_, text_[i]);
+    TTF_Font* font = Font::ForGlyph(primary_, fallbacks_, text_[i]);
     run.clear();
     size_t j = i;
-    for (; j < end && Font::ForGlyph(primary_, fallback_, text_[j]) == font; ++j) AppendUtf8(run, text_[j]);
+    for (; j < end && Font::ForGlyph(primary_, fallbacks_, text_[j]) == font; ++j) AppendUtf8(run, text_[j]);
     fn(font, run, i, j);
     i = j;
   }

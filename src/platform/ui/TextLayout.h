@@ -5,9 +5,13 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <array>
+
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "platform/ui/Font.h"
 
 namespace platform {
 
@@ -50,7 +54,7 @@ class TextLayout {
   std::u32string text_;
   std::vector<Line> lines_;
   TTF_Font* primary_ = nullptr;
-  TTF_Font* fallback_ = nullptr;
+  std::array<TTF_Font*, Font::kFallbackFamilies.size()> fallbacks_{};
   float lineHeight_ = 0;
   int fontHeight_ = 0;
 };

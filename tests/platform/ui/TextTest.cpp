@@ -24,13 +24,18 @@ int InkedPixels(SDL_Surface* s) {
   return inked;
 }
 
-TEST_F(TextTest, ChineseComesFromTheFallbackFontAndRenders) {
+TEST_F(TextTest, ChineseAndThaiComeFromTheFallbackFontsAndRender) {
   TTF_Font* latin = Font::Get(Font::kDefaultFamily, 32);
-  TTF_Font* cjk = Font::Get(Font::kFallbackFamily, 32);
+  TTF_Font* cjk = Font::Get(Font::kFallbackFamilies[0], 32);
+  TTF_Font* thai = Font::Get(Font::kFallbackFamilies[1], 32);
   ASSERT_NE(latin, nullptr);
   ASSERT_NE(cjk, nullptr);
-  EXPECT_EQ(Font::ForGlyph(latin, cjk, U'A'), latin);
-  EXPECT_EQ(Font::ForGlyph(latin, cjk, U'音'), cjk);
+  ASSERT_NE(thai, nullptr);
+  const std::array<TTF_Font*, 2> fallbacks{cjk, thai};
+  EXPECT_EQ(Font::ForGlyph(latin, fallbacks, U'A'), latin);
+  EXPECT_EQ(Font::ForGlyph(latin, fallbacks, U'音'), cjk);
+  EXPECT_EQ(Font::ForGlyph(latin, fallbacks, U'ก'), thai);
+  ASSERT_TRUE(TTF_GlyphIsProvided32(thai, U'ก')) << "no font with Thai letters (fonts-thai-tlwg)";
 
   TextLayout layout("音效不存在: abc", TextStyle{"", 32, 0, 1.0f}, 0.0f);
   ASSERT_TRUE(layout.valid());
