@@ -46,10 +46,14 @@ void CoinDisPlay::OnCoinChange(const QvGame::EventArgs* data) {
 
 platform::Coroutine CoinDisPlay::Roll(int64_t from, int64_t to) {
   co_await platform::NextFrame();
+  // Real time: a bonus game holds the board's time while it pays coins, and the counter rolls
+  // with the payouts rather than jumping after the game closes.
   roll_ = platform::Tween::Value(from, to, kRollTime, [this, to](int64_t value) {
             Show(value);
             if (value >= to) Show(profile->Coin());
-          }).SetTarget(*this);
+          })
+              .SetTarget(*this)
+              .SetUpdate(true);
 }
 
 void CoinDisPlay::Show(int64_t coins) {

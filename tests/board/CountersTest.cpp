@@ -10,6 +10,7 @@
 #include "core/contexts/RateViewContext.h"
 #include "data/GameData.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Time.h"
 #include "platform/ui/Text.h"
 #include "services/RateManager.h"
 #include "support/EngineFixture.h"
@@ -73,6 +74,20 @@ TEST_F(CountersTest, CoinCounterRollsUpInASecondAndJumpsDown) {
   EXPECT_EQ(shown, (std::vector<std::string>{"100", "101", "102", "103", "104", "105"}));
   profile().SetCoin(100);
   EXPECT_EQ(text->text, "100");
+}
+
+TEST_F(CountersTest, CoinCounterRollsWhileAViewHoldsTheBoardsTime) {
+  platform::Text* text = nullptr;
+  Make(&CoinDisPlay::coinText, text);
+  platform::Time::timeScale = 0;  // a bonus game is open and pays coins
+  profile().SetCoin(105);
+  std::vector<std::string> shown;
+  for (int frame = 0; frame < 70; ++frame) {
+    Step();
+    if (shown.empty() || shown.back() != text->text) shown.push_back(text->text);
+  }
+  platform::Time::timeScale = 1;
+  EXPECT_EQ(shown, (std::vector<std::string>{"100", "101", "102", "103", "104", "105"}));
 }
 
 TEST_F(CountersTest, CoinCounterShowsTheShortMoneyForm) {
