@@ -14,6 +14,7 @@
 #include "platform/engine/IfAlive.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Random.h"
+#include "platform/engine/RectTransform.h"
 #include "platform/tween/Tween.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -115,6 +116,7 @@ void LotteryView::InitOnce(const std::shared_ptr<QvGame::BaseContext>& context) 
   else
     platform::Log::Error("LotteryView: the wheel button has no ButtonAds, the wheel cannot be spun");
 
+  if (Utility::IsBangScreen()) ClearTheNotch();
   StartCoroutine(StartLightAnimation());
   ShowWheelPrizes();
   if (progressList)
@@ -227,6 +229,11 @@ LotteryData* LotteryView::GetLotteryData() {
 
 void LotteryView::RefreshPart1() {
   if (progressList) progressList->RefreshAll();
+}
+
+void LotteryView::ClearTheNotch() {
+  for (const char* path : {"bg/top", "bg/part1"})
+    if (auto* rect = dynamic_cast<platform::RectTransform*>(transform().Find(path))) rect->anchoredPosition.y += kBangTopShift;
 }
 
 void LotteryView::FillProgressRow(platform::GameObject& cell, int index) const {

@@ -24,6 +24,8 @@ class LotteryView final : public QvGame::AlphaChangeView {
   static constexpr int kExchangeCoins = 20000;
   // The text a personal information row holds while the player has entered nothing.
   static constexpr const char* kEmptyText = "null";
+  // How far the top bar and the progress below it move down on a tall screen, clear of the notch.
+  static constexpr float kBangTopShift = -50.0f;
 
   platform::Ref<platform::GameObject> addressRoot;
   platform::Ref<platform::Button> addressOpenBtn, addressClossBtn, addressSaveBtn;
@@ -68,6 +70,7 @@ class LotteryView final : public QvGame::AlphaChangeView {
   platform::Coroutine StartPart3Lottery(LotteryData* lotteryData);
   void OpenPuzzleView(LotteryData& lotteryData);
   void OpenAdressView();
+  void ClearTheNotch();
   void AddressSaveClick();
   platform::Coroutine StartLightAnimation();
   platform::Coroutine StartQiPaoAnimation();

@@ -97,6 +97,27 @@ TEST_F(LotteryViewTest, TheProgressListShowsEveryPrizeInTableOrder) {
   EXPECT_LT(items[6]->gameObject().rectTransform()->anchoredPosition.y, items[5]->gameObject().rectTransform()->anchoredPosition.y);
 }
 
+TEST_F(LotteryViewTest, TheTopBarAndTheProgressClearTheNotchOfATallScreenOnly) {
+  QvGame::ContextManager::Instance().Pop();
+  StepSeconds(1.0);
+  struct Case {
+    int height;
+    float shift;
+  };
+  for (Case c : {Case{1920, 0.0f}, Case{2400, -50.0f}}) {
+    platform::Screen::height = c.height;
+    LotteryView* opened = Open<QvGame::LotteryViewContext, LotteryView>();
+    ASSERT_NE(opened, nullptr);
+    auto* top = dynamic_cast<platform::RectTransform*>(opened->transform().Find("bg/top"));
+    auto* progress = dynamic_cast<platform::RectTransform*>(opened->transform().Find("bg/part1"));
+    ASSERT_TRUE(top && progress);
+    EXPECT_EQ(top->anchoredPosition.y, c.shift) << c.height;
+    EXPECT_EQ(progress->anchoredPosition.y, -210.0f + c.shift) << c.height;
+    QvGame::ContextManager::Instance().Pop();
+    StepSeconds(1.0);
+  }
+}
+
 TEST_F(LotteryViewTest, PrizeNamesDescriptionsAndAddressLabelsAreInThePlayersLanguage) {
   struct Case {
     QvGame::SystemLanguage language;
