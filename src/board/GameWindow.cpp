@@ -167,6 +167,7 @@ glm::vec2 GameWindow::PayoutStart(platform::Transform& boxTr) const {
                                                                       canvas ? canvas->DrawCamera() : nullptr, local);
   }
   local.x = std::clamp(local.x, -kStartClampX, kStartClampX);
+  local.y += kPayoutStartAbove;
   return local;
 }
 
@@ -210,10 +211,9 @@ platform::Coroutine GameWindow::FlyPayout(bool dollars, float amount, glm::vec2 
     platform::Transform& t = fly->transform();
     t.set_localScale(glm::vec3(1.0f));
     fly->gameObject().SetActive(true);
-    platform::Tween::Scale(t, 2.0f, 0.2f);
-    co_await platform::WaitForSeconds(0.2);
-    if (fly) platform::Tween::Scale(fly->transform(), 1.0f, 0.1f);
-    co_await platform::WaitForSeconds(0.1);
+    platform::Tween::Scale(t, kPayoutPopScale, 0.2f).SetUpdate(true);
+    platform::Tween::Scale(t, 1.0f, 0.1f).SetDelay(0.2f).SetUpdate(true);
+    co_await platform::WaitForSeconds(0.3);
     if (fly && rect) platform::Tween::AnchorPosY(*rect, platform::Random::Range(-400.0f, 0.0f), 0.5f);
     co_await platform::WaitForSeconds(0.7);
     if (textRef) textRef->SetActive(false);

@@ -27,6 +27,10 @@ class GameWindow final : public platform::Behaviour {
   // Payout texts shown at once; in showers and the 777 round the ones beyond fly without their
   // text so that those shown stay readable.
   static constexpr int kLegiblePayoutTexts = 4;
+  // A payout pops up this much and this far above its box, clear of the box's multiplier; the pop
+  // runs on real time, so a view that holds the board's time does not keep it large.
+  static constexpr float kPayoutPopScale = 1.3f;
+  static constexpr float kPayoutStartAbove = 110.0f;
 
   static GameWindow* Instance() { return instance.get(); }
 

@@ -17,6 +17,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Time.h"
+#include "platform/render/Camera.h"
 
 namespace {
 
@@ -161,6 +162,33 @@ TEST_F(BoxItemTest, AFlightTakenAgainFromItsPoolShowsEachStepOfTheNewPayout) {
   }
   StepSeconds(0.3);
   EXPECT_EQ(flying(), nullptr);
+}
+
+// A payout pops up a little above its box, leaving the box's multiplier readable, and its pop runs
+// on real time: a view that holds the board's time right after the payout does not keep it large.
+TEST_F(BoxItemTest, APayoutPopsSlightlyAboveItsBoxAndNeverStaysLargeUnderAPause) {
+  GameWindow& window = *GameWindow::Instance();
+  platform::Transform& box = Box(4).transform();
+  window.AddCoin(5, box);
+  PayoutEffect* flight = nullptr;
+  for (platform::Transform* child : window.transform().parent()->children())
+    if (auto* effect = child->gameObject().GetComponent<PayoutEffect>(); effect && child->gameObject().activeSelf()) flight = effect;
+  ASSERT_NE(flight, nullptr);
+  platform::Camera* camera = platform::Camera::main();
+  ASSERT_NE(camera, nullptr);
+  const float boxY = camera->WorldToScreenPoint(box.position()).y;
+  const float flightY = camera->WorldToScreenPoint(flight->transform().position()).y;
+  EXPECT_GE(flightY - boxY, 80.0f) << "the payout starts over the box's label";
+  Step();
+  platform::Time::timeScale = 0;  // a view opens that holds the board
+  float largest = 0;
+  for (int frame = 0; frame < 40; ++frame) {
+    Step();
+    largest = std::max(largest, flight->transform().localScale().x);
+  }
+  EXPECT_LE(largest, GameWindow::kPayoutPopScale + 0.01f);
+  EXPECT_FLOAT_EQ(flight->transform().localScale().x, 1.0f);
+  platform::Time::timeScale = 1;
 }
 
 // A flight back in its pool waits hidden in the window's layer; taken again it must be drawn over
