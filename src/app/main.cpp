@@ -27,6 +27,7 @@
 #include "platform/input/ScriptedInput.h"
 #include "platform/input/SdlInput.h"
 #include "platform/render/Renderer.h"
+#include "platform/render/WindowPlacement.h"
 #include "platform/sdk/TestAdNetwork.h"
 
 namespace {
@@ -40,6 +41,7 @@ constexpr int kExitBadInput = 2;      // command line, settings resource or scri
 constexpr int kExitCannotStart = 3;   // data folder not writable, table package damaged
 constexpr Uint32 kHiddenWakeMs = 250;
 constexpr const char* kLoadingScene = "Start";
+constexpr const char* kWindowPlacementFile = "window.json";
 
 constexpr const char* kExitCodesHelp =
     "Exit codes: 0 the run ended normally; 1 the game could not run (no display, no window, a screenshot "
@@ -233,6 +235,10 @@ int RunWindow(const Options& options) {
   SdlInput input;
   QvGame::Runtime::UseInput([&] { input.Poll(); });
   SDL_Window* window = renderer->window();
+  // Where the player left the window last time, and F11 / Alt+Enter for the full screen.
+  const std::filesystem::path placementFile = Application::persistentDataPath / kWindowPlacementFile;
+  if (auto placement = WindowPlacements::Load(placementFile)) WindowPlacements::Apply(window, *placement);
+  input.listeners.push_back([window](const SDL_Event& e) { WindowPlacements::HandleKey(window, e); });
   bool loadingDrawn = false;
   Engine::Instance().stages().drawing = [&] {
     // The loading scene asked for before the loop replaces the empty one at the end of the first
@@ -285,6 +291,7 @@ int RunWindow(const Options& options) {
   } else if (!options.screenshot.empty() && !renderer->SaveScreenshot(options.screenshot)) {
     rc = kExitCannotRun;
   }
+  WindowPlacements::Save(placementFile, WindowPlacements::Current(window));
   renderer.reset();
   AudioOutput::UseSilent();  // closes the device before SDL goes
   SDL_Quit();

@@ -36,7 +36,9 @@ void SdlInput::Poll() {
         switch (e.key.keysym.sym) {
           case SDLK_ESCAPE:
           case SDLK_AC_BACK: Input::KeyDown(KeyCode::Escape); break;
-          case SDLK_RETURN: Input::KeyDown(KeyCode::Return); break;
+          case SDLK_RETURN:  // Alt+Enter is the window's full-screen switch
+            if (!(e.key.keysym.mod & KMOD_ALT)) Input::KeyDown(KeyCode::Return);
+            break;
           case SDLK_BACKSPACE: Input::KeyDown(KeyCode::Backspace); break;
           case SDLK_LEFT: Input::KeyDown(KeyCode::Left); break;
           case SDLK_RIGHT: Input::KeyDown(KeyCode::Right); break;

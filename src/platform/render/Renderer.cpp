@@ -54,7 +54,9 @@ std::unique_ptr<Renderer> Renderer::CreateWindow(const std::string& title, int w
   // A window for the accelerated renderer from the start: SDL would otherwise replace the one on
   // screen by a new one when the renderer comes, hiding the window and showing it again. Without
   // OpenGL the plain window keeps the software renderer.
-  for (Uint32 flags : {Uint32{SDL_WINDOW_RESIZABLE | SDL_WINDOW_OPENGL}, Uint32{SDL_WINDOW_RESIZABLE}}) {
+  // High-DPI displays get the window's full pixel count; the logical size maps the screen onto it.
+  constexpr Uint32 kWindowFlags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  for (Uint32 flags : {Uint32{kWindowFlags | SDL_WINDOW_OPENGL}, Uint32{kWindowFlags}}) {
     r->window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, windowWidth, windowHeight,
                                   flags);
     if (r->window_) break;
