@@ -12,7 +12,7 @@ packages=(
   python3-matplotlib
   libnotify-dev
   libpng-dev
-  dbus-daemon xvfb xauth
+  dbus-daemon xvfb xauth x11-utils xdotool openbox
   help2man desktop-file-utils appstream
 )
 missing=()

@@ -90,7 +90,13 @@ WindowPlacement Current(SDL_Window* window) {
   if (fullScreen && windowed()) {
     p = *windowed();
   } else {
+    // SDL reports where the window's inside is but places its frame: kept as the frame's corner, a
+    // window does not creep down by its title bar at every start.
+    int top = 0, left = 0;
+    SDL_GetWindowBordersSize(window, &top, &left, nullptr, nullptr);
     SDL_GetWindowPosition(window, &p.x, &p.y);
+    p.x -= left;
+    p.y -= top;
     SDL_GetWindowSize(window, &p.width, &p.height);
   }
   p.fullScreen = fullScreen;
