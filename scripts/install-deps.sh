@@ -11,7 +11,7 @@ packages=(
   clang libclang-rt-14-dev llvm
   python3-matplotlib
   libnotify-dev
-  libpng-dev
+  libpng-dev libjpeg62-turbo-dev
   dbus-daemon xvfb xauth x11-utils xdotool openbox
   help2man desktop-file-utils appstream
 )

@@ -37,6 +37,8 @@ TimeManager::TimeManager() : timeUrl(platform::Settings::Instance().GetString(kT
 platform::Coroutine TimeManager::Init() {
   auto request = platform::HttpRequest::Get(timeUrl);
   request->SetTimeout(platform::Settings::Instance().GetTimeoutSeconds(kTimeoutSetting, kDefaultTimeoutMs));
+  // The answer is a count of seconds.
+  request->SetMaxBodyBytes(1024);
   request->Send();
   co_await request->Wait();
   std::optional<int32_t> server;

@@ -9,6 +9,7 @@
 #include "platform/engine/FieldVisitor.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/IfAlive.h"
+#include "platform/engine/JsonText.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Prefs.h"
@@ -27,7 +28,7 @@ void KochavaAttributeHandler::Awake() {
     return;
   }
   instance = this;
-  network = platform::Prefs::GetString(kNetworkKey, kOrganic);
+  network = StoredNetwork();
   // The attribution decides cash-out mode in every scene, so it outlives the loading scene.
   gameObject().transform().SetParent(nullptr);
   platform::SceneManager::Instance().DontDestroyOnLoad(gameObject());
@@ -37,6 +38,16 @@ void KochavaAttributeHandler::Awake() {
   });
   platform::Attribution::Instance().Start(
       platform::IfAlive(this, [](KochavaAttributeHandler& self) { self.AttributeCallback(); }));
+}
+
+std::string KochavaAttributeHandler::StoredNetwork() {
+  std::string stored = platform::Prefs::GetString(kNetworkKey, kOrganic);
+  if (stored.size() <= kMaxNetworkLength) return stored;
+  platform::Log::Warning("attribution: the stored network (preference \"{}\") has {} characters, more than {}; the "
+                         "install counts as organic",
+                         kNetworkKey, stored.size(), kMaxNetworkLength);
+  platform::Prefs::SetString(kNetworkKey, kOrganic);
+  return kOrganic;
 }
 
 void KochavaAttributeHandler::OnDestroy() {
@@ -54,19 +65,29 @@ bool KochavaAttributeHandler::HaveCashOut() {
 void KochavaAttributeHandler::AttributeCallback() {
   auto& service = platform::Attribution::Instance();
   std::string text = service.GetAttribution();
-  platform::Log::Info("{}{}", kLogPrefix, text);
+  if (text.size() <= kMaxLoggedAttribution)
+    platform::Log::Info("{}{}", kLogPrefix, text);
+  else
+    platform::Log::Info("{}(an attribution text of {} characters)", kLogPrefix, text.size());
   if (!text.empty()) {
     service.StopListening();
     if (text.size() > kShortAttribution) {
-      auto report = nlohmann::json::parse(text, nullptr, false);
-      if (!report.is_object()) {
-        platform::Log::Error("attribution: a text of {} characters that is not a JSON object; nothing is stored",
-                             text.size());
+      std::string problem;
+      auto report = platform::JsonText::ParseObject(text, problem, {.maxBytes = kMaxAttribution});
+      if (!report) {
+        platform::Log::Error("attribution: a text of {} characters that is not a JSON object ({}); nothing is stored",
+                             text.size(), problem);
         return;
       }
       // A report that names no network keeps the install organic.
-      auto named = report.find("network");
-      network = named != report.end() && named->is_string() ? named->get<std::string>() : kOrganic;
+      auto named = report->find("network");
+      std::string reported = named != report->end() && named->is_string() ? named->get<std::string>() : kOrganic;
+      if (reported.size() > kMaxNetworkLength) {
+        platform::Log::Error("attribution: the report's \"network\" has {} characters, more than {}; nothing is stored",
+                             reported.size(), kMaxNetworkLength);
+        return;
+      }
+      network = std::move(reported);
       platform::Prefs::SetString(kNetworkKey, network);
     } else {
       platform::Prefs::SetString(kNetworkKey, kOrganic);

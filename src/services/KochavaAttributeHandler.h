@@ -16,6 +16,13 @@ class KochavaAttributeHandler final : public platform::Behaviour {
   static constexpr const char* kLogPrefix = "---------";
   // Longer attribution texts are JSON objects naming the network; shorter ones mean organic.
   static constexpr size_t kShortAttribution = 50;
+  // A report is logged whole up to this length and by its length beyond it; a text beyond the
+  // largest is refused unread (the service's reports are a few hundred characters).
+  static constexpr size_t kMaxLoggedAttribution = 2048;
+  static constexpr size_t kMaxAttribution = 64 * 1024;
+  // A network is a short label: a longer one is refused, read from a report or from the
+  // preferences, and never stored.
+  static constexpr size_t kMaxNetworkLength = 128;
   // The state dump's section: the network and whether cash-out mode is on.
   static constexpr const char* kDumpSection = "attribution";
 
@@ -38,5 +45,8 @@ class KochavaAttributeHandler final : public platform::Behaviour {
   void Fields(platform::FieldVisitor& v) override;
 
  private:
+  // The network kept by an earlier run; an oversized one is replaced by organic.
+  static std::string StoredNetwork();
+
   static inline platform::Ref<KochavaAttributeHandler> instance;
 };

@@ -4,6 +4,7 @@
 
 #include "data/JsonUtil.h"
 #include "platform/engine/JsonFields.h"
+#include "platform/engine/JsonText.h"
 
 void Message::Text(platform::FieldVisitor& v, const char* key, std::optional<std::string>& value) {
   v.Value(key, platform::ValueSlot{[&value] { return value ? nlohmann::json(*value) : nlohmann::json(nullptr); },
@@ -13,7 +14,7 @@ void Message::Text(platform::FieldVisitor& v, const char* key, std::optional<std
                                      else if (j.is_string())
                                        value = j.get<std::string>();
                                      else
-                                       throw std::invalid_argument("not a text: " + j.dump());
+                                       throw std::invalid_argument("not a text: " + platform::JsonText::Describe(j));
                                    }});
 }
 

@@ -9,6 +9,7 @@
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/JsonFields.h"
+#include "platform/engine/JsonText.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Settings.h"
 #include "platform/net/HttpRequest.h"
@@ -85,6 +86,7 @@ platform::Coroutine NetManager::PostData(std::string json, std::string url, std:
   request->SetRequestHeader("Content-Type", kJsonContentType);
   request->SetRequestHeader("Token", token);
   request->SetTimeout(TimeoutSeconds());
+  request->SetMaxBodyBytes(kMaxReplyBytes);
   request->Send();
   co_await request->Wait();
   switch (request->result()) {
@@ -106,7 +108,10 @@ platform::Coroutine NetManager::PostData(std::string json, std::string url, std:
 
 void NetManager::DispatchProto(const std::string& body) {
   try {
-    auto reply = nlohmann::json::parse(body);
+    std::string error;
+    auto parsed = platform::JsonText::Parse(body, error, {.maxBytes = kMaxReplyBytes});
+    if (!parsed) throw std::invalid_argument(error);
+    const nlohmann::json& reply = *parsed;
     const std::string& name = reply.at("name").get_ref<const std::string&>();
     const Msg::MsgType* type = Msg::Find(name);
     if (!type) return;
@@ -138,11 +143,14 @@ platform::Coroutine NetManager::ReadJsonData(std::string url,
   auto request = platform::HttpRequest::Get(url);
   request->SetRequestHeader("Content-Type", kJsonContentType);
   request->SetTimeout(TimeoutSeconds());
+  request->SetMaxBodyBytes(kMaxJsonDownloadBytes);
   request->Send();
   co_await request->Wait();
   std::optional<std::string> body;
   if (request->result() == platform::HttpRequest::Result::Success)
     body = request->text();
+  else if (request->bodyTooLarge())  // a server at fault, not one out of reach
+    platform::Log::Warning("GET {} failed: {}", url, request->error());
   else  // the caller sums failures up in one line
     platform::Log::Debug("GET {} failed: {}", url, request->error());
   if (callback) callback(body);

@@ -1,6 +1,7 @@
 #include "services/NetSpriteManager.h"
 
 #include "core/QvGameFramework.h"
+#include "platform/engine/BackgroundJob.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Settings.h"
@@ -53,14 +54,25 @@ platform::Coroutine NetSpriteManager::Download(std::string url, SpriteCallback c
   // Without a limit a server that never answers would hold a headless run, which settles every
   // transfer within its frame.
   request->SetTimeout(platform::Settings::Instance().GetInt(kTimeoutSetting, kDefaultTimeoutMs) / 1000.0);
+  request->SetMaxBodyBytes(kMaxPictureBytes);
   request->Send();
   co_await request->Wait();
   if (request->result() != platform::HttpRequest::Result::Success) {
     platform::Log::Error("picture {} cannot be downloaded: {}", url, request->error());
     co_return;
   }
-  std::string error;
-  auto texture = platform::Texture::Decode(request->text(), url, error);
+  struct Decoded {
+    std::shared_ptr<platform::Texture> texture;
+    std::string error;
+  };
+  platform::BackgroundJob<Decoded> decoding([bytes = request->text(), url] {
+    Decoded decoded;
+    decoded.texture = platform::Texture::Decode(bytes, url, decoded.error);
+    return decoded;
+  });
+  request.reset();
+  co_await decoding.Wait();
+  auto [texture, error] = decoding.Take();
   if (!texture) {
     platform::Log::Error("picture {} cannot be used: {}", url, error);
     co_return;

@@ -2,8 +2,9 @@
 // Pictures by address: downloaded through the HTTP client, decoded into a sprite, kept for the
 // whole run in one cache keyed by the address and put on an interface image, a world sprite
 // renderer or handed to a callback. Downloads run as step sequences on the framework object, so
-// they survive scene loads. A failed download or bytes that are not a picture are logged with the
-// address and the reason; nothing is set then and nothing is cached.
+// they survive scene loads; the decoding runs on a worker thread, never on the frame's time. A
+// failed download or bytes that are not a PNG or JPEG within the decoder's limits are logged with
+// the address and the reason; nothing is set then and nothing is cached.
 #include <functional>
 #include <map>
 #include <string>
@@ -21,6 +22,8 @@ class NetSpriteManager {
   // Time-out of one download in milliseconds, a setting so that tests can shorten it.
   static constexpr const char* kTimeoutSetting = "imageTimeoutMs";
   static constexpr int kDefaultTimeoutMs = 30000;
+  // Avatars and banners: a larger body stops its download.
+  static constexpr size_t kMaxPictureBytes = 4 << 20;
 
   using SpriteCallback = std::function<void(const platform::SpritePtr&)>;
 

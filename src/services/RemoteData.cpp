@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "platform/engine/JsonText.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Prefs.h"
 
@@ -64,7 +65,7 @@ void RemoteData::OnFetchCompleted(const platform::ConfigResponse& response) {
     } else {
       // A value of another type is not the service's default either: keep what we had.
       platform::Log::Warning("remote settings {}: \"{}\" is {}, not an integer; keeping {}", response.address,
-                             key.remoteKey, it->dump(), field);
+                             key.remoteKey, platform::JsonText::Describe(*it), field);
     }
   }
   for (const Key& key : kKeys) platform::Prefs::SetInt(key.preferenceKey, this->*key.field);

@@ -53,22 +53,30 @@ class KochavaAttributeHandlerTest : public testing_support::DataFixture {
   }
   // The next answer of the attribution address; the server keeps the first handler of a path, so
   // the one handler answers with what the test set last.
-  void Serve(const std::string& body, const char* type = "application/json", int status = 200) {
+  void Serve(const std::string& body, const char* type = "application/json", int status = 200, bool chunked = false) {
     platform::Settings::Instance().Apply({{DesktopAttribution::kUrlSetting, server.Url("/attribution")}});
     std::lock_guard lock(mutex);
     bool first = answer.status == 0;
-    answer = {body, type, status};
+    answer = {body, type, status, chunked};
     if (!first) return;
     server.server.Get("/attribution", [this](const httplib::Request&, httplib::Response& res) {
       std::lock_guard lock(mutex);
       res.status = answer.status;
-      res.set_content(answer.body, answer.type);
+      if (answer.chunked)
+        testing_support::SendChunked(res, answer.body, answer.type.c_str());
+      else
+        res.set_content(answer.body, answer.type);
     });
   }
   struct Answer {
     std::string body, type;
     int status = 0;
+    bool chunked = false;
   };
+  // No line of a hostile report lands in the log whole.
+  static void ExpectShortLines(const testing_support::LogCapture& log) {
+    for (const std::string& line : log.lines()) EXPECT_LT(line.size(), 3000u) << line.substr(0, 200);
+  }
   std::mutex mutex;
   Answer answer;
   // The "kc_android" events written so far, by their parameters.
@@ -178,7 +186,9 @@ TEST_F(KochavaAttributeHandlerTest, AnswersThatAreNotAttributionsAreLoggedAndKee
     const char* type;
     int status;
     const char* problem;
+    bool chunked = false;
   };
+  const std::string big = R"({"network":"Big Ads","pad":")" + std::string(1 << 20, 'x') + "\"}";
   const Case cases[] = {
       {"<html><body>Welcome to our site</body></html>", "text/html", 200, "the answer is not JSON"},
       {"[" + kPromoted + "]", "application/json", 200, "the answer is a JSON array, not an object"},
@@ -186,12 +196,17 @@ TEST_F(KochavaAttributeHandlerTest, AnswersThatAreNotAttributionsAreLoggedAndKee
        "its \"network\" is a JSON number, not a text"},
       {"gone", "text/plain", 404, "HTTP 404"},
       {"", "", 0, "Timeout"},
+      {R"({"network":"Deep Ads","x":)" + testing_support::NestedArrays(30000) + "}", "application/json", 200,
+       "nested deeper than 128 levels"},
+      {testing_support::NestedArrays(100000), "application/json", 200, "larger than 65536 bytes"},
+      {big, "application/json", 200, "the answer is larger than 65536 bytes; the transfer was stopped"},
+      {big, "application/json", 200, "the answer is larger than 65536 bytes; the transfer was stopped", true},
   };
   for (const Case& c : cases) {
     if (c.status == 0)
       platform::Settings::Instance().Apply({{DesktopAttribution::kUrlSetting, server.Url("/slow")}});
     else
-      Serve(c.body, c.type, c.status);
+      Serve(c.body, c.type, c.status, c.chunked);
     testing_support::LogCapture log;
     KochavaAttributeHandler* handler = Start("Old Ads");
     Settle();
@@ -201,8 +216,54 @@ TEST_F(KochavaAttributeHandlerTest, AnswersThatAreNotAttributionsAreLoggedAndKee
     std::string url = platform::Settings::Instance().GetString(DesktopAttribution::kUrlSetting);
     EXPECT_EQ(log.Count("attribution " + url + ": "), 1) << c.problem;
     EXPECT_TRUE(log.Contains(c.problem)) << c.problem;
+    ExpectShortLines(log);
     Stop(handler);
   }
+}
+
+TEST_F(KochavaAttributeHandlerTest, OversizedReportsAndNetworksAreRefusedAndLoggedByTheirLength) {
+  const std::string longNetwork(3000, 'n');
+  const std::string padding(3000, 'p');
+  const std::string withLongNetwork = R"({"network":")" + longNetwork + "\"}";
+  const std::string padded = R"({"network":"Promo Ads","pad":")" + padding + "\"}";
+  struct Case {
+    const char* name;
+    std::string report;
+    std::string network;  // afterwards, also stored; "Old Ads" when refused
+    std::string logged;
+  };
+  const Case cases[] = {
+      {"a network of 3000 characters", withLongNetwork, "Old Ads",
+       "the report's \"network\" has 3000 characters, more than 128; nothing is stored"},
+      {"a report of 1 MB", R"({"network":"Big Ads","pad":")" + std::string(1 << 20, 'x') + "\"}", "Old Ads",
+       "more than the 65536 allowed"},
+      {"a report of 3 KB", padded, "Promo Ads",
+       "(an attribution text of " + std::to_string(padded.size()) + " characters)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Report(c.report);
+    testing_support::LogCapture log;
+    KochavaAttributeHandler* handler = Start("Old Ads");
+    Step(2);
+    EXPECT_EQ(handler->network, c.network);
+    EXPECT_EQ(Prefs::GetString(KochavaAttributeHandler::kNetworkKey), c.network);
+    EXPECT_EQ(log.Count(c.logged), 1);
+    EXPECT_FALSE(log.Contains(longNetwork));
+    EXPECT_FALSE(log.Contains(padding));
+    ExpectShortLines(log);
+    Stop(handler);
+  }
+}
+
+TEST_F(KochavaAttributeHandlerTest, AnOversizedStoredNetworkCountsAsOrganicAndIsReplaced) {
+  testing_support::LogCapture log;
+  KochavaAttributeHandler* handler = Start(std::string(1 << 20, 'n'));
+  EXPECT_EQ(handler->network, "FREE");
+  EXPECT_FALSE(handler->FromPromotion());
+  EXPECT_EQ(Prefs::GetString(KochavaAttributeHandler::kNetworkKey), "FREE");
+  EXPECT_EQ(log.Count("has 1048576 characters, more than 128"), 1);
+  ExpectShortLines(log);
 }
 
 TEST_F(KochavaAttributeHandlerTest, MilestonesSendOneEventForListedLevelsOnly) {

@@ -3,7 +3,9 @@
 // Handlers that should hang wait for Release(), so stopping never waits out a long delay.
 #include <httplib.h>
 
+#include <algorithm>
 #include <condition_variable>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -51,5 +53,20 @@ class LoopbackServer {
   std::condition_variable released_;
   bool released = false;
 };
+
+// Sends body without announcing its length (chunked), as a streaming server does; stops when the
+// client hangs up.
+inline void SendChunked(httplib::Response& res, std::string body, const char* type) {
+  auto shared = std::make_shared<std::string>(std::move(body));
+  res.set_chunked_content_provider(type, [shared](size_t offset, httplib::DataSink& sink) {
+    size_t size = std::min<size_t>(16 * 1024, shared->size() - offset);
+    if (size > 0 && !sink.write(shared->data() + offset, size)) return false;
+    if (offset + size == shared->size()) sink.done();
+    return true;
+  });
+}
+
+// Arrays nested depth deep: "[[[...]]]".
+inline std::string NestedArrays(int depth) { return std::string(depth, '[') + std::string(depth, ']'); }
 
 }  // namespace testing_support

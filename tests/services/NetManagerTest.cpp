@@ -29,24 +29,29 @@ class NetManagerTest : public testing_support::DataFixture {
   }
   // The next replies of the endpoint; the server calls the first handler of a path, so each path
   // gets one handler that answers with what the test set last.
-  void Reply(const std::string& path, const std::string& body, int status = 200, const std::string& token = {}) {
+  void Reply(const std::string& path, const std::string& body, int status = 200, const std::string& token = {},
+             const std::string& tokenHeader = "Token", bool chunked = false) {
     std::lock_guard lock(mutex);
     bool first = !replies.contains(path);
-    replies[path] = {body, status, token};
+    replies[path] = {body, status, token, tokenHeader, chunked};
     if (!first) return;
     server.server.Post(path, [this, path](const httplib::Request& req, httplib::Response& res) {
       std::lock_guard lock(mutex);
       received.push_back({req.body, req.get_header_value("Token"), req.get_header_value("Content-Type")});
       const Answer& a = replies[path];
       res.status = a.status;
-      if (!a.token.empty()) res.set_header("Token", a.token);
-      res.set_content(a.body, "application/json");
+      if (!a.token.empty()) res.set_header(a.tokenHeader, a.token);
+      if (a.chunked)
+        testing_support::SendChunked(res, a.body, "application/json");
+      else
+        res.set_content(a.body, "application/json");
     });
   }
   struct Answer {
     std::string body;
     int status;
-    std::string token;
+    std::string token, tokenHeader;
+    bool chunked;
   };
   std::mutex mutex;
   std::map<std::string, Answer> replies;
@@ -126,6 +131,56 @@ TEST_F(NetManagerTest, RepliesGiveTheResultCodes) {
   }
 }
 
+TEST_F(NetManagerTest, TheTokenReplyHeaderIsFoundWhateverItsCase) {
+  // Header names carry no case; HTTP/2 sends them all in lower case.
+  for (const char* header : {"Token", "token", "TOKEN"}) {
+    SCOPED_TRACE(header);
+    Reply("/auth", R"({"name":"ResultCode","Code":"0"})", 200, std::string("session-") + header, header);
+    net->Auth("fb42");
+    Settle();
+    ASSERT_TRUE(net->IsAuth());
+    Reply("/data", R"({"name":"ResultCode","Code":"0"})");
+    RequestCode request;
+    net->SendMessage(request);
+    Settle();
+    EXPECT_EQ(received.back().token, std::string("session-") + header);
+  }
+}
+
+TEST_F(NetManagerTest, DeepOrOversizedRepliesGiveCodesAndLeaveTheTokenAlone) {
+  const std::string big = R"({"name":"ResultCode","Code":"7","pad":")" + std::string(1 << 20, 'x') + "\"}";
+  struct Case {
+    const char* name;
+    std::string body;
+    bool chunked;
+    std::string code;
+    const char* logged;
+  };
+  // The oversized ones first: they must not renew the token, which the others do.
+  const Case cases[] = {
+      {"a 1 MB reply", big, false, "1001", "the answer is larger than 262144 bytes; the transfer was stopped"},
+      {"a 1 MB reply in chunks", big, true, "1001", "the answer is larger than 262144 bytes; the transfer was stopped"},
+      {"a deep value in a field", R"({"name":"UserData","UserName":)" + testing_support::NestedArrays(30000) + "}", false,
+       "1009", "nested deeper than 128 levels"},
+      {"a deep reply", testing_support::NestedArrays(100000), false, "1009", "nested deeper than 128 levels"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    codes.clear();
+    Reply("/data", c.body, 200, "renewed", "Token", c.chunked);
+    testing_support::LogCapture log;
+    RequestCode request;
+    net->SendMessage(request);
+    Settle();
+    EXPECT_EQ(codes, std::vector<std::string>{c.code});
+    EXPECT_EQ(log.Count(c.logged), 1);
+    if (c.code == "1001") {
+      EXPECT_FALSE(net->IsAuth());  // an oversized reply is not taken at all
+    }
+    for (const std::string& line : log.lines()) EXPECT_LT(line.size(), 1000u) << line.substr(0, 200);
+  }
+}
+
 TEST_F(NetManagerTest, AnHttpErrorDoesNotRenewTheToken) {
   Reply("/data", R"({"name":"ResultCode","Code":"7"})", 500, "renewed");
   ResultCode message;
@@ -173,6 +228,26 @@ TEST_F(NetManagerTest, HandlersRunInOrderAndRemoveByIdentity) {
   }));
   net->DispatchProto(R"({"name":"RequestCode"})");
   EXPECT_EQ(codes, std::vector<std::string>{"1009"});
+}
+
+TEST_F(NetManagerTest, ReadJsonDataRefusesABodyPastTheCap) {
+  const std::string big = "[" + std::string(1 << 20, ' ') + "]";
+  server.server.Get("/big.json", [&](const httplib::Request&, httplib::Response& res) {
+    res.set_content(big, "application/json");
+  });
+  server.server.Get("/streamed.json", [&](const httplib::Request&, httplib::Response& res) {
+    testing_support::SendChunked(res, big, "application/json");
+  });
+  for (const char* path : {"/big.json", "/streamed.json"}) {
+    SCOPED_TRACE(path);
+    std::vector<std::optional<std::string>> bodies;
+    testing_support::LogCapture log;
+    QvGame::QvGameFramework::Instance().StartCoroutine(
+        NetManager::ReadJsonData(server.Url(path), [&](const std::optional<std::string>& b) { bodies.push_back(b); }));
+    Settle();
+    EXPECT_EQ(bodies, std::vector<std::optional<std::string>>{std::nullopt});
+    EXPECT_EQ(log.Count("larger than 262144 bytes"), 1);
+  }
 }
 
 TEST_F(NetManagerTest, ReadJsonDataGivesTheBodyOrNothing) {

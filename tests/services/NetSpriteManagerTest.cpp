@@ -1,7 +1,9 @@
 // Pictures by address from a loopback server: PNG and JPEG decoded into bottom-left sprites, one
-// download per address while it is cached, and failures that set nothing.
+// download per address while it is cached, and failures (other formats, pictures past the pixel
+// budget, bodies past the cap) that set nothing.
 #include <SDL_image.h>
 #include <gtest/gtest.h>
+#include <png.h>
 
 #include <atomic>
 
@@ -13,6 +15,7 @@
 #include "platform/ui/Image.h"
 #include "services/LoopbackServer.h"
 #include "services/NetSpriteManager.h"
+#include "support/PictureFiles.h"
 
 using testing_support::LoopbackServer;
 
@@ -123,9 +126,24 @@ TEST_F(NetSpriteManagerTest, FailuresAreLoggedWithTheAddressAndSetNothing) {
   };
   const Case cases[] = {
       {"/missing.png", "HTTP 404"},
-      {"/page.png", "not a picture"},
+      {"/page.png", "not a PNG or JPEG picture"},
       {"/slow.png", "cannot be downloaded"},
+      {"/picture.bmp", "not a PNG or JPEG picture"},
+      {"/picture.gif", "not a PNG or JPEG picture"},
+      {"/huge-header.png", "the picture is 100000 x 100000 pixels"},
+      {"/past-the-budget.png", "the picture is 2049 x 2049 pixels"},
+      {"/huge-header.jpg", "the picture is 60000 x 60000 pixels"},
+      {"/large.png", "the answer is larger than 4194304 bytes; the transfer was stopped"},
   };
+  Serve("/picture.bmp", testing_support::EncodeBmp(4, 4), "image/bmp");
+  Serve("/picture.gif", testing_support::Gif(), "image/gif");
+  Serve("/huge-header.png", testing_support::PngHeaderOnly(100000, 100000), "image/png");
+  Serve("/past-the-budget.png", testing_support::EncodePng(2049, 2049, PNG_COLOR_TYPE_GRAY, 8), "image/png");
+  Serve("/huge-header.jpg", testing_support::JpegClaiming(60000, 60000), "image/jpeg");
+  server.server.Get("/large.png", [](const httplib::Request&, httplib::Response& res) {
+    testing_support::SendChunked(res, testing_support::EncodePng(64, 64, PNG_COLOR_TYPE_RGB, 8) + std::string(5 << 20, '\0'),
+                                 "image/png");
+  });
   auto previous = platform::Sprite::Load("Sprites/UI/white");
   for (const Case& c : cases) {
     std::string url = server.Url(c.path);

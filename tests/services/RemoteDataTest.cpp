@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "data/DataFixture.h"
+#include "platform/engine/Files.h"
 #include "platform/engine/Prefs.h"
 #include "services/LoopbackServer.h"
 #include "services/RemoteData.h"
@@ -19,16 +20,21 @@ class RemoteDataTest : public testing_support::DataFixture {
     server.server.Get("/ads.json", [this](const httplib::Request&, httplib::Response& res) {
       std::string body, type;
       int status;
+      bool chunked;
       {
         std::lock_guard lock(mutex);
         body = answer;
         type = contentType;
         status = this->status;
+        chunked = this->chunked;
         ++requests;
       }
       if (status == 0) return server.Hang();
       res.status = status;
-      res.set_content(body, type);
+      if (chunked)
+        testing_support::SendChunked(res, std::move(body), type.c_str());
+      else
+        res.set_content(body, type);
     });
   }
   void TearDown() override {
@@ -36,11 +42,12 @@ class RemoteDataTest : public testing_support::DataFixture {
     platform::Settings::Instance().Apply({{"remoteSettingsTimeoutMs", 5000}});
     DataFixture::TearDown();
   }
-  void Answer(std::string body, int code = 200, std::string type = "application/json") {
+  void Answer(std::string body, int code = 200, std::string type = "application/json", bool inChunks = false) {
     std::lock_guard lock(mutex);
     answer = std::move(body);
     status = code;
     contentType = std::move(type);
+    chunked = inChunks;
   }
   // A launch that reads the settings and waits for the fetch.
   RemoteData& Launch() {
@@ -64,8 +71,16 @@ class RemoteDataTest : public testing_support::DataFixture {
   std::mutex mutex;
   std::string answer, contentType = "application/json";
   int status = 200;
+  bool chunked = false;
   int requests = 0;
 };
+
+namespace {
+// No line of a hostile answer lands in the log whole.
+void ExpectShortLines(const LogCapture& log) {
+  for (const std::string& line : log.lines()) EXPECT_LT(line.size(), 1000u) << line.substr(0, 200);
+}
+}  // namespace
 
 TEST_F(RemoteDataTest, FetchedSettingsAreReadWithTheRemoteDefaultsAndStored) {
   Answer(R"({"android_middle": 40, "android_dollar_ui": 1, "ads_count": 3, "ads_interval": 90, "other": "x"})");
@@ -144,4 +159,62 @@ TEST_F(RemoteDataTest, AHangingServerEndsInTheDefaultsAtTheTimeOut) {
   EXPECT_TRUE(log.Contains(server.Url("/ads.json") + ": Timeout"));
   EXPECT_EQ(remote.ads_interval, 45);
   EXPECT_EQ(remote.start, 0);
+}
+
+TEST_F(RemoteDataTest, DeepOrOversizedAnswersAreRefusedAndTheCachedValuesStay) {
+  const std::string padded = R"({"start": 5, "pad": ")" + std::string(1 << 20, 'x') + "\"}";
+  struct Case {
+    const char* name;
+    std::string body;
+    bool chunked;
+    const char* problem;
+  };
+  const Case cases[] = {
+      {"100,000 nested arrays (200 KB)", testing_support::NestedArrays(100000), false, "larger than 65536 bytes"},
+      {"30,000 nested arrays under a key (60 KB)", R"({"start": 5, "x": )" + testing_support::NestedArrays(30000) + "}",
+       false, "nested deeper than 128 levels"},
+      {"a 1 MB answer", padded, false, "the answer is larger than 65536 bytes; the transfer was stopped"},
+      {"a 1 MB answer in chunks", padded, true, "the answer is larger than 65536 bytes; the transfer was stopped"},
+  };
+  Answer(R"({"start": 7, "end": 8, "ads_count": 9})");
+  const std::vector<int> cached = Values(Launch());
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Answer(c.body, 200, "application/json", c.chunked);
+    LogCapture log;
+    RemoteData& remote = Launch();
+    EXPECT_TRUE(log.Contains(RemoteData::kCachedSettingsLog));
+    EXPECT_EQ(log.Count(c.problem), 1);
+    EXPECT_EQ(Values(remote), cached);
+    EXPECT_EQ(Stored(), cached);
+    ExpectShortLines(log);
+  }
+}
+
+TEST_F(RemoteDataTest, ACachedAnswerBeyondTheLimitsIsDamagedAndTheDefaultsApply) {
+  const std::string cases[] = {
+      R"({"start": 7, "x": )" + testing_support::NestedArrays(30000) + "}",
+      R"({"start": 7, "pad": ")" + std::string(1 << 20, 'x') + "\"}",
+  };
+  for (const std::string& cache : cases) {
+    platform::Prefs::DeleteAll();
+    ASSERT_TRUE(platform::Files::WriteAtomic(dataDir / platform::DesktopRemoteSettings::kCacheFile, cache));
+    Answer("", 503);
+    LogCapture log;
+    RemoteData& remote = Launch();
+    EXPECT_TRUE(log.Contains(RemoteData::kDefaultSettingsLog));
+    EXPECT_TRUE(log.Contains("is damaged"));
+    EXPECT_EQ(remote.start, 0);
+    ExpectShortLines(log);
+  }
+}
+
+TEST_F(RemoteDataTest, ALongValueIsLoggedByItsSizeNotItsText) {
+  platform::Prefs::SetInt("remote_data_start", 3);
+  Answer(R"({"start": ")" + std::string(60000, 'x') + "\"}");
+  LogCapture log;
+  RemoteData& remote = Launch();
+  EXPECT_EQ(remote.start, 3);
+  EXPECT_TRUE(log.Contains("\"start\" is a text of 60000 characters, not an integer; keeping 3"));
+  ExpectShortLines(log);
 }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/engine/JsonText.h"
+
 namespace platform {
 
 JsonFieldReader::JsonFieldReader(const nlohmann::json& object, std::string where, std::vector<std::string>& errors,
@@ -30,7 +32,7 @@ void JsonFieldReader::Value(const char* name, ValueSlot slot) {
   try {
     slot.set(*value);
   } catch (const std::exception& e) {
-    Error("field \"" + std::string(name) + "\" has a wrong value " + value->dump() + " (" + e.what() + ")");
+    Error("field \"" + std::string(name) + "\" has a wrong value " + JsonText::Describe(*value) + " (" + e.what() + ")");
   }
 }
 

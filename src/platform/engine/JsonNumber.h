@@ -11,6 +11,8 @@
 #include <type_traits>
 #include <vector>
 
+#include "platform/engine/JsonText.h"
+
 namespace platform::JsonNumber {
 
 template <class T>
@@ -43,9 +45,9 @@ T To(const nlohmann::json& j) {
         throw std::out_of_range(j.dump() + " is not an integer in range");
       return static_cast<T>(v);
     }
-    throw std::invalid_argument(j.dump() + " is not a number");
+    throw std::invalid_argument(JsonText::Describe(j) + " is not a number");
   } else if constexpr (std::is_floating_point_v<T>) {
-    if (!j.is_number()) throw std::invalid_argument(j.dump() + " is not a number");
+    if (!j.is_number()) throw std::invalid_argument(JsonText::Describe(j) + " is not a number");
     double v = j.get<double>();
     if (!std::isfinite(v)) throw std::out_of_range(j.dump() + " is out of range");
     if constexpr (sizeof(T) < sizeof(double)) {
@@ -59,7 +61,7 @@ T To(const nlohmann::json& j) {
     }
     return static_cast<T>(v);
   } else if constexpr (IsNumberList<T>::value) {
-    if (!j.is_array()) throw std::invalid_argument(j.dump().substr(0, 40) + " is not a list");
+    if (!j.is_array()) throw std::invalid_argument(JsonText::Describe(j) + " is not a list");
     T list;
     list.reserve(j.size());
     for (const auto& element : j) list.push_back(To<typename T::value_type>(element));

@@ -19,6 +19,12 @@ std::string Lower(std::string s) {
 }
 }  // namespace
 
+bool HttpRequest::NameLess::operator()(const std::string& a, const std::string& b) const {
+  return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](unsigned char x, unsigned char y) {
+    return std::tolower(x) < std::tolower(y);
+  });
+}
+
 std::shared_ptr<HttpRequest> HttpRequest::Get(const std::string& url) {
   return std::shared_ptr<HttpRequest>(new HttpRequest("GET", url, {}));
 }
@@ -39,7 +45,9 @@ HttpRequest::~HttpRequest() {
   curl_slist_free_all(headerList_);
 }
 
-void HttpRequest::SetRequestHeader(const std::string& name, const std::string& value) { requestHeaders_[name] = value; }
+void HttpRequest::SetRequestHeader(const std::string& name, const std::string& value) {
+  requestHeaders_.insert_or_assign(name, value);
+}
 
 void HttpRequest::SetTimeout(double seconds) {
   if (!(seconds > 0)) {
@@ -65,7 +73,9 @@ void HttpRequest::Send() {
   curl_easy_setopt(easy_, CURLOPT_FOLLOWLOCATION, 0L);
   curl_easy_setopt(easy_, CURLOPT_PROTOCOLS_STR, "http,https");
   curl_easy_setopt(easy_, CURLOPT_TIMEOUT_MS, std::max(1L, static_cast<long>(timeoutSeconds_ * 1000)));
-  originalUrl_ = url_;
+  // An announced length beyond the cap is refused before any of the body comes; a streamed one is
+  // stopped in OnBody.
+  curl_easy_setopt(easy_, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(maxBodyBytes_));
   curl_easy_setopt(easy_, CURLOPT_WRITEFUNCTION, &HttpRequest::OnBody);
   curl_easy_setopt(easy_, CURLOPT_WRITEDATA, this);
   curl_easy_setopt(easy_, CURLOPT_HEADERFUNCTION, &HttpRequest::OnHeader);
@@ -84,8 +94,14 @@ void HttpRequest::Send() {
 }
 
 size_t HttpRequest::OnBody(char* data, size_t size, size_t count, void* self) {
-  static_cast<HttpRequest*>(self)->body_.append(data, size * count);
-  return size * count;
+  auto* request = static_cast<HttpRequest*>(self);
+  size_t bytes = size * count;
+  if (bytes > request->maxBodyBytes_ - request->body_.size()) {
+    request->bodyTooLarge_ = true;
+    return 0;  // curl ends the transfer with a write error
+  }
+  request->body_.append(data, bytes);
+  return bytes;
 }
 
 size_t HttpRequest::OnHeader(char* data, size_t size, size_t count, void* self) {
@@ -172,7 +188,12 @@ bool HttpRequest::Restart(const std::string& url) {
 
 void HttpRequest::Finish(int curlCode) {
   curl_easy_getinfo(easy_, CURLINFO_RESPONSE_CODE, &responseCode_);
-  if (curlCode != CURLE_OK) {
+  if (bodyTooLarge_ || curlCode == CURLE_FILESIZE_EXCEEDED) {
+    bodyTooLarge_ = true;
+    body_.clear();
+    result_ = Result::ProtocolError;
+    error_ = "the answer is larger than " + std::to_string(maxBodyBytes_) + " bytes; the transfer was stopped";
+  } else if (curlCode != CURLE_OK) {
     result_ = Result::ConnectionError;
     error_ = curl_easy_strerror(static_cast<CURLcode>(curlCode));
   } else if (responseCode_ >= 400) {

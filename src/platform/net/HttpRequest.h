@@ -27,11 +27,17 @@ class HttpRequest : public std::enable_shared_from_this<HttpRequest> {
   // The time-out of a request that sets none.
   static constexpr double kDefaultTimeoutSeconds = 30;
   static constexpr int kMaxRedirects = 5;
+  // The answer body a request that sets no cap of its own takes.
+  static constexpr size_t kDefaultMaxBodyBytes = size_t{1} << 20;
 
   void SetRequestHeader(const std::string& name, const std::string& value);
   // Whole transfer, connection and redirects included. Every request has one: a value of 0 or
   // below is refused with a warning and the default is kept.
   void SetTimeout(double seconds);
+  // The largest answer body taken. A longer one, announced or streamed (chunked bodies too), stops
+  // the transfer there and ends the request as a protocol error that says so.
+  void SetMaxBodyBytes(size_t bytes) { maxBodyBytes_ = bytes; }
+  bool bodyTooLarge() const { return bodyTooLarge_; }
   // Redirects are followed only to https addresses, and only on the same host (and port) when
   // the request carries a body or a "Token" header, so neither ever reaches another host or
   // travels in plain text. A redirect that breaks the rule ends the request as a protocol error.
@@ -41,7 +47,7 @@ class HttpRequest : public std::enable_shared_from_this<HttpRequest> {
   Result result() const { return result_; }
   long responseCode() const { return responseCode_; }
   const std::string& text() const { return body_; }
-  // What went wrong for a connection or protocol error (curl's text or the HTTP status).
+  // What went wrong for a connection or protocol error (curl's text, the HTTP status, the cap).
   const std::string& error() const { return error_; }
   // The header of the final response, matched without regard to case; empty when absent.
   std::string GetResponseHeader(const std::string& name) const;
@@ -62,12 +68,18 @@ class HttpRequest : public std::enable_shared_from_this<HttpRequest> {
   static size_t OnBody(char* data, size_t size, size_t count, void* self);
   static size_t OnHeader(char* data, size_t size, size_t count, void* self);
 
+  // Header names carry no case: "token" and "Token" are one header.
+  struct NameLess {
+    bool operator()(const std::string& a, const std::string& b) const;
+  };
+
   std::string method_, url_, upload_;
-  std::map<std::string, std::string> requestHeaders_;
+  std::map<std::string, std::string, NameLess> requestHeaders_;
   double timeoutSeconds_ = kDefaultTimeoutSeconds;
+  size_t maxBodyBytes_ = kDefaultMaxBodyBytes;
+  bool bodyTooLarge_ = false;
   double spentSeconds_ = 0;  // by the answers before the last redirect
   int redirects_ = 0;
-  std::string originalUrl_;
   CURL* easy_ = nullptr;
   curl_slist* headerList_ = nullptr;
   Result result_ = Result::InProgress;

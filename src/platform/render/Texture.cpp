@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <fstream>
 
+#include "platform/render/PictureDecoder.h"
 #include "platform/render/Renderer.h"
 #include "platform/engine/Log.h"
 
@@ -144,17 +145,7 @@ std::shared_ptr<Texture> Texture::FromSurface(SDL_Surface* surface, std::string 
 }
 
 std::shared_ptr<Texture> Texture::Decode(std::string_view bytes, std::string name, std::string& error) {
-  if (bytes.empty()) {
-    error = "the body is empty";
-    return nullptr;
-  }
-  SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-  SDL_Surface* surface = source ? IMG_Load_RW(source, 1) : nullptr;
-  if (!surface) {
-    error = std::string("not a picture: ") + IMG_GetError();
-    return nullptr;
-  }
-  return FromSurface(surface, std::move(name));
+  return FromSurface(PictureDecoder::Decode(bytes, error), std::move(name));
 }
 
 Texture::~Texture() {

@@ -21,8 +21,8 @@ class Texture {
  public:
   // Takes ownership of the surface.
   static std::shared_ptr<Texture> FromSurface(SDL_Surface* surface, std::string name);
-  // Decodes the bytes of a picture file (PNG, JPEG and whatever else SDL_image reads); null with
-  // the decoder's reason in error when they are not a picture.
+  // Decodes a picture from outside, PNG or JPEG within the limits of PictureDecoder; null with the
+  // reason in error otherwise. Touches no renderer, so it may run on a worker thread.
   static std::shared_ptr<Texture> Decode(std::string_view bytes, std::string name, std::string& error);
   // A PNG file decoded on first use; null with the reason in error when its header cannot be read.
   static std::shared_ptr<Texture> FromFile(const std::filesystem::path& file, std::string name, std::string& error);

@@ -1,6 +1,7 @@
 #include "platform/sdk/Attribution.h"
 
 #include "platform/engine/BackendSlot.h"
+#include "platform/engine/JsonText.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Settings.h"
 
@@ -36,17 +37,21 @@ void DesktopAttribution::Start(std::function<void()> onChanged) {
   }
   request_ = HttpRequest::Get(address);
   request_->SetTimeout(settings.GetInt(kTimeoutSetting, kDefaultTimeoutMs) / 1000.0);
+  request_->SetMaxBodyBytes(kMaxAnswerBytes);
   request_->Send();
 }
 
 void DesktopAttribution::StopListening() { onChanged_ = nullptr; }
 
-std::string DesktopAttribution::Problem(const nlohmann::json& answer, const std::string& body) {
-  if (answer.is_discarded()) return "the answer is not JSON: \"" + Log::Excerpt(body) + "\"";
-  if (!answer.is_object()) return std::string("the answer is a JSON ") + answer.type_name() + ", not an object";
-  if (auto network = answer.find("network"); network != answer.end() && !network->is_string())
-    return std::string("its \"network\" is a JSON ") + network->type_name() + ", not a text";
-  return {};
+std::optional<nlohmann::json> DesktopAttribution::ReadAnswer(std::string_view text, std::string& problem) {
+  auto answer = JsonText::ParseObject(text, problem, {.maxBytes = kMaxAnswerBytes});
+  if (!answer) {
+    problem = "the answer is " + problem;
+  } else if (auto network = answer->find("network"); network != answer->end() && !network->is_string()) {
+    problem = std::string("its \"network\" is a JSON ") + network->type_name() + ", not a text";
+    answer.reset();
+  }
+  return answer;
 }
 
 void DesktopAttribution::Poll() {
@@ -56,12 +61,13 @@ void DesktopAttribution::Poll() {
       Log::Warning("attribution {}: {}", request->url(), request->error());
       return;
     }
-    auto answer = nlohmann::json::parse(request->text(), nullptr, false);
-    if (std::string problem = Problem(answer, request->text()); !problem.empty()) {
+    std::string problem;
+    auto answer = ReadAnswer(request->text(), problem);
+    if (!answer) {
       Log::Warning("attribution {}: {}", request->url(), problem);
       return;
     }
-    attribution_ = answer.dump();
+    attribution_ = answer->dump();
     reportPending_ = true;
   }
   if (!reportPending_) return;

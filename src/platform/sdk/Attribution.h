@@ -6,7 +6,9 @@
 #include <functional>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "platform/net/HttpRequest.h"
 
@@ -42,6 +44,11 @@ class DesktopAttribution final : public Attribution {
   static constexpr const char* kTextSetting = "attributionText";
   static constexpr const char* kTimeoutSetting = "attributionTimeoutMs";
   static constexpr int kDefaultTimeoutMs = 5000;
+  // An attribution is a small object; a larger answer is refused.
+  static constexpr size_t kMaxAnswerBytes = 64 * 1024;
+
+  // An answer of the attribution address as its object, or nothing with why in problem.
+  static std::optional<nlohmann::json> ReadAnswer(std::string_view text, std::string& problem);
 
   void Start(std::function<void()> onChanged) override;
   void StopListening() override;
@@ -51,9 +58,6 @@ class DesktopAttribution final : public Attribution {
   void Reset() override;
 
  private:
-  // Checks an answer of the attribution address; empty when it is one, else what is wrong.
-  static std::string Problem(const nlohmann::json& answer, const std::string& body);
-
   std::function<void()> onChanged_;
   std::shared_ptr<HttpRequest> request_;
   std::string attribution_;

@@ -3,6 +3,7 @@
 #include "platform/engine/Application.h"
 #include "platform/engine/BackendSlot.h"
 #include "platform/engine/Files.h"
+#include "platform/engine/JsonText.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Settings.h"
 #include "platform/net/HttpClient.h"
@@ -30,6 +31,7 @@ void DesktopRemoteSettings::FetchConfigs() {
   if (address.empty()) Log::Warning("remote settings: the setting \"{}\" is empty", kUrlSetting);
   request_ = HttpRequest::Get(address);
   request_->SetTimeout(Settings::Instance().GetInt(kTimeoutSetting, kDefaultTimeoutMs) / 1000.0);
+  request_->SetMaxBodyBytes(kMaxAnswerBytes);
   request_->Send();
 }
 
@@ -41,14 +43,8 @@ void DesktopRemoteSettings::Poll() {
   std::string problem;
   if (request->result() != HttpRequest::Result::Success) {
     problem = request->error();
-  } else {
-    auto parsed = nlohmann::json::parse(request->text(), nullptr, false);
-    if (parsed.is_discarded())
-      problem = "the answer is not JSON: \"" + Log::Excerpt(request->text()) + "\"";
-    else if (!parsed.is_object())
-      problem = std::string("the answer is a JSON ") + parsed.type_name() + ", not an object";
-    else
-      response.config = std::move(parsed);
+  } else if (auto answer = ReadAnswer(request->text(), problem)) {
+    response.config = std::move(*answer);
   }
   if (problem.empty()) {
     response.origin = ConfigOrigin::Remote;
@@ -57,16 +53,22 @@ void DesktopRemoteSettings::Poll() {
   }
   Log::Warning("remote settings {}: {}", response.address, problem);
   if (auto cached = Files::ReadText(CachePath())) {
-    auto parsed = nlohmann::json::parse(*cached, nullptr, false);
-    if (parsed.is_object()) {
+    std::string damage;
+    if (auto answer = ReadAnswer(*cached, damage)) {
       response.origin = ConfigOrigin::Cached;
-      response.config = std::move(parsed);
+      response.config = std::move(*answer);
       return Complete(std::move(response));
     }
-    Log::Warning("remote settings: the cached answer {} is damaged; defaults apply", CachePath().string());
+    Log::Warning("remote settings: the cached answer {} is damaged ({}); defaults apply", CachePath().string(), damage);
   }
   response.origin = ConfigOrigin::Default;
   Complete(std::move(response));
+}
+
+std::optional<nlohmann::json> DesktopRemoteSettings::ReadAnswer(std::string_view text, std::string& problem) {
+  auto answer = JsonText::ParseObject(text, problem, {.maxBytes = kMaxAnswerBytes});
+  if (!answer) problem = "the answer is " + problem;
+  return answer;
 }
 
 void DesktopRemoteSettings::Complete(ConfigResponse response) { FetchCompleted.Invoke(response); }

@@ -4,6 +4,7 @@
 #include <httplib.h>
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstdlib>
 #include <mutex>
 #include <thread>
@@ -55,6 +56,54 @@ TEST_F(HttpRequestTest, PostWithHeadersAndTheReplyHeaders) {
   EXPECT_EQ(request->GetResponseHeader("token"), "t-abc");
   server.stop();
   thread.join();
+}
+
+TEST_F(HttpRequestTest, ABodyPastItsCapStopsTheTransfer) {
+  constexpr size_t kCap = 64 * 1024;
+  constexpr size_t kStreamed = size_t{64} << 20;
+  testing_support::LoopbackServer server;
+  std::atomic<size_t> streamed = 0;
+  server.server.Get("/announced", [&](const httplib::Request&, httplib::Response& res) {
+    res.set_content(std::string(kCap + 1, 'x'), "text/plain");
+  });
+  // Chunked: no length is announced, the body just keeps coming.
+  auto stream = [&](size_t total) {
+    return [&, total](const httplib::Request&, httplib::Response& res) {
+      res.set_chunked_content_provider("text/plain", [&, total](size_t offset, httplib::DataSink& sink) {
+        std::string chunk(std::min<size_t>(16 * 1024, total - offset), 'x');
+        if (!sink.write(chunk.data(), chunk.size())) return false;
+        streamed += chunk.size();
+        if (offset + chunk.size() == total) sink.done();
+        return true;
+      });
+    };
+  };
+  server.server.Get("/chunked", stream(kStreamed));
+  server.server.Get("/exact", stream(kCap));
+  struct Case {
+    const char* path;
+    bool taken;
+  };
+  for (const Case& c : {Case{"/announced", false}, Case{"/chunked", false}, Case{"/exact", true}}) {
+    SCOPED_TRACE(c.path);
+    streamed = 0;
+    auto request = HttpRequest::Get(server.Url(c.path));
+    request->SetTimeout(10);
+    request->SetMaxBodyBytes(kCap);
+    request->Send();
+    Finish(*request);
+    EXPECT_EQ(request->bodyTooLarge(), !c.taken);
+    if (c.taken) {
+      EXPECT_EQ(request->result(), HttpRequest::Result::Success);
+      EXPECT_EQ(request->text().size(), kCap);
+      continue;
+    }
+    EXPECT_EQ(request->result(), HttpRequest::Result::ProtocolError);
+    EXPECT_EQ(request->error(), "the answer is larger than 65536 bytes; the transfer was stopped");
+    EXPECT_TRUE(request->text().empty());
+    // What the socket buffers held when the client hung up, not the whole stream.
+    EXPECT_LT(streamed.load(), kStreamed / 2);
+  }
 }
 
 // A certificate and key for 127.0.0.1 in a folder of their own, made anew by each test.
@@ -155,26 +204,29 @@ TEST_F(RedirectTest, RedirectsThatWouldCarryATokenOrABodyAwayOrDropTlsAreNotFoll
     const char* method;
     int status;
     std::string location;
-    bool token;
+    const char* tokenHeader;  // null for none
     const char* why;
   };
   const Case cases[] = {
-      {"POST", 307, Second(), true, "is not https"},
-      {"POST", 308, Second(), false, "is not https"},
-      {"GET", 302, Second(), true, "is not https"},
-      {"GET", 301, Second(), false, "is not https"},
-      {"GET", 302, "http://127.0.0.1:" + std::to_string(firstPort) + "/land", false, "is not https"},
-      {"GET", 302, Second("https"), true, "leaves the host"},
-      {"POST", 307, Second("https"), false, "leaves the host"},
-      {"POST", 307, "https://127.0.0.1:" + std::to_string(secondPort) + "/land", true, "leaves the host"},
-      {"GET", 302, "file:///etc/passwd", false, "the redirect to file:///etc/passwd"},
+      {"POST", 307, Second(), "Token", "is not https"},
+      {"POST", 308, Second(), nullptr, "is not https"},
+      {"GET", 302, Second(), "Token", "is not https"},
+      {"GET", 301, Second(), nullptr, "is not https"},
+      {"GET", 302, "http://127.0.0.1:" + std::to_string(firstPort) + "/land", nullptr, "is not https"},
+      {"GET", 302, Second("https"), "Token", "leaves the host"},
+      // Header names carry no case.
+      {"GET", 302, Second("https"), "token", "leaves the host"},
+      {"GET", 302, Second("https"), "TOKEN", "leaves the host"},
+      {"POST", 307, Second("https"), nullptr, "leaves the host"},
+      {"POST", 307, "https://127.0.0.1:" + std::to_string(secondPort) + "/land", "Token", "leaves the host"},
+      {"GET", 302, "file:///etc/passwd", nullptr, "the redirect to file:///etc/passwd"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.method) + " " + std::to_string(c.status) + " to " + c.location);
     RedirectTo(c.status, c.location);
     std::string url = "http://127.0.0.1:" + std::to_string(firstPort) + "/go";
     auto request = std::string(c.method) == "POST" ? HttpRequest::Post(url, "{\"secret\":1}") : HttpRequest::Get(url);
-    if (c.token) request->SetRequestHeader("Token", "session-token");
+    if (c.tokenHeader) request->SetRequestHeader(c.tokenHeader, "session-token");
     request->SetTimeout(5);
     testing_support::LogCapture log;
     request->Send();
