@@ -25,8 +25,8 @@ class NetManager final : public platform::Behaviour {
   static constexpr int kDefaultTimeoutMs = 30000;
   // The largest reply and the largest JSON download (a table of a few hundred rows) taken; a
   // longer body stops its transfer and counts as failed.
-  static constexpr size_t kMaxReplyBytes = 256 * 1024;
-  static constexpr size_t kMaxJsonDownloadBytes = 256 * 1024;
+  static constexpr size_t kMaxReplyBytes = 128 * 1024;
+  static constexpr size_t kMaxJsonDownloadBytes = 128 * 1024;
   static constexpr const char* kConnectionFailed = "1000";
   static constexpr const char* kHttpError = "1001";
   static constexpr const char* kBadReply = "1009";

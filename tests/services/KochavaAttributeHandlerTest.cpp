@@ -199,6 +199,8 @@ TEST_F(KochavaAttributeHandlerTest, AnswersThatAreNotAttributionsAreLoggedAndKee
       {R"({"network":"Deep Ads","x":)" + testing_support::NestedArrays(30000) + "}", "application/json", 200,
        "nested deeper than 128 levels"},
       {testing_support::NestedArrays(100000), "application/json", 200, "larger than 65536 bytes"},
+      {R"({"network":"Deep Ads","x":)" + testing_support::NestedArrays(100000) + "}", "application/json", 200,
+       "larger than 65536 bytes"},
       {big, "application/json", 200, "the answer is larger than 65536 bytes; the transfer was stopped"},
       {big, "application/json", 200, "the answer is larger than 65536 bytes; the transfer was stopped", true},
   };

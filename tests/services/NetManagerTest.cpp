@@ -158,11 +158,11 @@ TEST_F(NetManagerTest, DeepOrOversizedRepliesGiveCodesAndLeaveTheTokenAlone) {
   };
   // The oversized ones first: they must not renew the token, which the others do.
   const Case cases[] = {
-      {"a 1 MB reply", big, false, "1001", "the answer is larger than 262144 bytes; the transfer was stopped"},
-      {"a 1 MB reply in chunks", big, true, "1001", "the answer is larger than 262144 bytes; the transfer was stopped"},
+      {"a 1 MB reply", big, false, "1001", "the answer is larger than 131072 bytes; the transfer was stopped"},
+      {"a 1 MB reply in chunks", big, true, "1001", "the answer is larger than 131072 bytes; the transfer was stopped"},
       {"a deep value in a field", R"({"name":"UserData","UserName":)" + testing_support::NestedArrays(30000) + "}", false,
        "1009", "nested deeper than 128 levels"},
-      {"a deep reply", testing_support::NestedArrays(100000), false, "1009", "nested deeper than 128 levels"},
+      {"a deep reply", testing_support::NestedArrays(60000), false, "1009", "nested deeper than 128 levels"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -246,7 +246,7 @@ TEST_F(NetManagerTest, ReadJsonDataRefusesABodyPastTheCap) {
         NetManager::ReadJsonData(server.Url(path), [&](const std::optional<std::string>& b) { bodies.push_back(b); }));
     Settle();
     EXPECT_EQ(bodies, std::vector<std::optional<std::string>>{std::nullopt});
-    EXPECT_EQ(log.Count("larger than 262144 bytes"), 1);
+    EXPECT_EQ(log.Count("larger than 131072 bytes"), 1);
   }
 }
 

@@ -171,6 +171,8 @@ TEST_F(RemoteDataTest, DeepOrOversizedAnswersAreRefusedAndTheCachedValuesStay) {
   };
   const Case cases[] = {
       {"100,000 nested arrays (200 KB)", testing_support::NestedArrays(100000), false, "larger than 65536 bytes"},
+      {"100,000 nested arrays under a key (200 KB)", R"({"start": 5, "x": )" + testing_support::NestedArrays(100000) + "}",
+       false, "larger than 65536 bytes"},
       {"30,000 nested arrays under a key (60 KB)", R"({"start": 5, "x": )" + testing_support::NestedArrays(30000) + "}",
        false, "nested deeper than 128 levels"},
       {"a 1 MB answer", padded, false, "the answer is larger than 65536 bytes; the transfer was stopped"},

@@ -48,7 +48,8 @@ void DesktopRemoteSettings::Poll() {
   }
   if (problem.empty()) {
     response.origin = ConfigOrigin::Remote;
-    Files::WriteAtomic(CachePath(), response.config.dump());
+    // The answer as it came: it read within the limits, so its cached copy does too.
+    Files::WriteAtomic(CachePath(), request->text());
     return Complete(std::move(response));
   }
   Log::Warning("remote settings {}: {}", response.address, problem);
