@@ -9,6 +9,7 @@
 #include "data/ClaimTimerHelper.h"
 #include "data/GameData.h"
 #include "data/TimeManager.h"
+#include "data/Utility.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
@@ -68,6 +69,9 @@ platform::Coroutine QvGameFramework::StartUpSequence(std::function<void()> finis
   if (!gameObject().GetComponent<NetManager>()) gameObject().AddComponent<NetManager>();
   gameObject().AddComponent<LocalNotification>();
   KwLocalization::Init();
+  // Told now that the player's language is loaded; the next start reads the repaired file.
+  if (GameData::Instance().PlayerRecordRepaired())
+    Utility::MakeToast(KwLocalization::GetText(GameData::kRecordRepairedTextKey));
   if (finishCallback) finishCallback();
 }
 

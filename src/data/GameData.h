@@ -24,6 +24,9 @@ class GameData {
   static GameData& Instance();
   // Localization key of the toast shown once when the disk refuses the player's progress.
   static constexpr const char* kSaveFailedTextKey = "1900";
+  // Localization key of the toast shown once the texts are loaded when the player's record file
+  // was damaged and repaired at this start.
+  static constexpr const char* kRecordRepairedTextKey = "1905";
   GameData() = default;
   ~GameData();
   GameData(const GameData&) = delete;
@@ -39,6 +42,9 @@ class GameData {
   // array of at least five texts.
   std::string ReadStorageJson();
   void WriteStorageJson(const std::string& json);
+
+  // Whether this start found the player's record file damaged and repaired it.
+  bool PlayerRecordRepaired() const { return !profileList.empty() && profileList[0].Repaired(); }
 
   std::vector<ClaimTimerData> claimTimerDataList;
   std::map<std::string, ClaimTimerData*> claimTimerDataDictionary;

@@ -85,6 +85,28 @@ class ElementReader final : public ValueVisitor {
   const std::function<void(const char*, const nlohmann::json&)>* assigned_;
 };
 
+class MemberReader final : public ValueVisitor {
+ public:
+  MemberReader(const nlohmann::json& object, const nlohmann::ordered_json& fallback)
+      : object_(object), fallback_(fallback) {}
+  std::vector<std::pair<std::string, std::string>> refused;
+
+  void Value(const char* name, platform::ValueSlot slot) override {
+    auto member = object_.find(name);
+    if (member == object_.end()) return;
+    try {
+      slot.set(*member);
+    } catch (const std::exception& e) {
+      refused.emplace_back(name, platform::Log::Excerpt(member->dump()) + " is refused: " + e.what());
+      if (auto kept = fallback_.find(name); kept != fallback_.end()) slot.set(*kept);
+    }
+  }
+
+ private:
+  const nlohmann::json& object_;
+  const nlohmann::ordered_json& fallback_;
+};
+
 // Tries each field's current value on its own setter.
 class ProblemFinder final : public ValueVisitor {
  public:
@@ -112,6 +134,14 @@ std::vector<std::string> ApplyElement(const nlohmann::json& element,
   ElementReader assign(element, &assigned);
   fields(assign);
   return std::move(assign.absent);
+}
+
+std::vector<std::pair<std::string, std::string>> ReadMembers(const nlohmann::json& object,
+                                                             const nlohmann::ordered_json& fallback,
+                                                             const std::function<void(platform::FieldVisitor&)>& fields) {
+  MemberReader reader(object, fallback);
+  fields(reader);
+  return std::move(reader.refused);
 }
 
 std::vector<std::pair<std::string, std::string>> FieldProblems(const std::function<void(platform::FieldVisitor&)>& fields) {

@@ -56,6 +56,12 @@ namespace record_json {
 std::vector<std::string> ApplyElement(const nlohmann::json& element,
                                       const std::function<void(platform::FieldVisitor&)>& fields,
                                       const std::function<void(const char*, const nlohmann::json&)>& assigned);
+// Reads a record file's members into the fields by their exact names. A field without a member
+// keeps its value; one whose member it refuses takes its value in fallback (the field object of
+// the row as it is) and is returned with why.
+std::vector<std::pair<std::string, std::string>> ReadMembers(const nlohmann::json& object,
+                                                             const nlohmann::ordered_json& fallback,
+                                                             const std::function<void(platform::FieldVisitor&)>& fields);
 // The fields whose current value their own setter refuses, as name and why.
 std::vector<std::pair<std::string, std::string>> FieldProblems(const std::function<void(platform::FieldVisitor&)>& fields);
 // A stored field's property name, the key of the list JSON: its first letter in upper case.
@@ -73,17 +79,30 @@ class StoredRecord {
   // Queues the record file's new text: the saves of one frame become one write at its end.
   void Save() { Write(platform::Files::Durability::Synced); }
 
-  // Loads the stored fields from the record file; members it lacks get their defaults. On failure
-  // nothing changes and why is returned.
-  std::string Read() {
+  // What reading a record file found wrong: the whole file, or members their fields refuse.
+  struct Damage {
+    std::string file;  // why nothing of the file could be used; empty when it could
+    std::vector<std::pair<std::string, std::string>> fields;  // refused members and why
+    bool empty() const { return file.empty() && fields.empty(); }
+  };
+
+  // Loads the stored fields from the record file. A member it lacks gives its field the default;
+  // a member its field refuses leaves the field's current value (at the start, the package's).
+  // When the file cannot be used at all nothing changes.
+  Damage Read() {
     auto text = platform::Files::ReadText(jsonFilePath);
-    if (!text) return "cannot be read";
-    try {
-      self().stored = JsonUtil::FromJson<R>(*text).stored;
-    } catch (const std::exception& e) {
-      return e.what();
-    }
-    return {};
+    if (!text) return {"cannot be read", {}};
+    std::string error;
+    auto parsed = platform::JsonText::Parse(*text, error);
+    if (!parsed) return {error, {}};
+    if (!parsed->is_object()) return {"not a JSON object", {}};
+    R fromFile{};
+    Damage damage;
+    damage.fields = record_json::ReadMembers(*parsed, StoredJson(), [&fromFile](platform::FieldVisitor& v) {
+      fromFile.Fields(v);
+    });
+    self().stored = std::move(fromFile.stored);
+    return damage;
   }
 
   // The stored fields, as the record file and the list JSON hold them.
@@ -122,22 +141,37 @@ class StoredRecord {
   }
 
   // Binds the row to its record file: reads it, or writes the package values when there is none
-  // or it is damaged.
+  // or it is unusable. Members its fields refuse take the package values and the rest is kept.
   void Attach(const std::string& idText) {
     jsonFilePath = platform::Application::persistentDataPath / "json" / (std::string(R::kClassName) + "_" + idText);
     if (platform::Files::Exists(jsonFilePath)) {
-      std::string problem = Read();
-      if (problem.empty()) return;
-      // The player's file is kept for a person to look at before the package values replace it.
+      Damage damage = Read();
+      if (damage.empty()) return;
+      repaired_ = true;
+      // The player's file is kept for a person to look at before it is replaced.
       auto aside = platform::Files::SetAside(jsonFilePath);
-      platform::Log::Error("record file {} is damaged ({}); {} and the package values are used",
-                           jsonFilePath.string(), problem,
-                           aside ? "kept as " + aside->string() : std::string("it cannot be set aside"));
+      std::string kept = aside ? "kept as " + aside->string() : std::string("it cannot be set aside");
+      if (!damage.file.empty()) {
+        platform::Log::Error("record file {} is damaged ({}); {} and the package values are used",
+                             jsonFilePath.string(), damage.file, kept);
+      } else {
+        std::string refused;
+        for (const auto& [field, why] : damage.fields) refused += (refused.empty() ? "" : "; ") + field + ": " + why;
+        platform::Log::Error("record file {} is damaged ({}); {}, those fields take the package values and the "
+                             "others are kept",
+                             jsonFilePath.string(), refused, kept);
+        // What is left of the file is the player's: written to last.
+        Write(platform::Files::Durability::Synced);
+        return;
+      }
     }
     // The package values: a power cut that takes this file costs nothing, the next start writes
     // it again. Syncing the hundreds of them of a first start would hold up its first second.
     Write(platform::Files::Durability::Recreatable);
   }
+
+  // Whether the last Attach found the record file damaged and replaced some or all of it.
+  bool Repaired() const { return repaired_; }
 
  protected:
   void OnSave() {}
@@ -170,4 +204,5 @@ class StoredRecord {
   }
 
   std::filesystem::path jsonFilePath;
+  bool repaired_ = false;
 };

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "core/QvGameFramework.h"
+
+#include "core/KwLocalization.h"
+#include "data/GameData.h"
+#include "platform/engine/Files.h"
 #include "core/StartSceneManager.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/GameObject.h"
@@ -74,6 +78,22 @@ TEST_F(FrameworkTest, InitCountsStartUpsOnceAndLaterCallsAnswerAtOnce) {
   EXPECT_EQ(again, 1);
   EXPECT_EQ(framework.BootUpTimes(), 10);
   framework.Init();  // an absent callback is fine
+}
+
+// A player's record with a value its field refuses is repaired at the start; the player hears of
+// it once, in their language, when the texts are loaded.
+TEST_F(FrameworkTest, ARepairedPlayerRecordIsToldWithALocalizedToast) {
+  platform::Files::WriteAtomic(dataDir / "json" / "Profile_1",
+                               R"({"userId":"42","facebookId":"0","facebookName":"Ann","avatar":"0","version":9,)"
+                               R"("coin":1234,"dollar":1e10,"adsCount":3,"dragBallCount":7,"amazonCard":2})");
+  int finished = 0;
+  QvGameFramework::Instance().Init([&] { ++finished; });
+  for (int frame = 0; frame < 600 && !finished; ++frame) Step();
+  ASSERT_EQ(finished, 1);
+  EXPECT_EQ(GameData::Instance().profileList[0].Coin(), 1234);
+  const std::string told = QvGame::KwLocalization::GetText(GameData::kRecordRepairedTextKey);
+  EXPECT_NE(told, GameData::kRecordRepairedTextKey) << "the key has a text";
+  EXPECT_EQ(testing_support::ShownToasts(), std::vector<std::string>{told});
 }
 
 TEST_F(FrameworkTest, ProgressLabelUsesTheShortestNumber) {

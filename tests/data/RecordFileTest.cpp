@@ -217,33 +217,79 @@ TEST_F(RecordFileTest, StorageSnapshotRoundTrip) {
   EXPECT_THROW(g.WriteStorageJson("not an array"), std::invalid_argument);
 }
 
-TEST_F(RecordFileTest, ADamagedRecordFileIsSetAsideBeforeThePackageValuesReplaceIt) {
+// A player's record with one value its field refuses keeps the rest of the player's progress:
+// only that field takes the package value. The file as found is set aside, the repaired one
+// written, and the next start finds nothing to repair.
+TEST_F(RecordFileTest, ADamagedRecordFileIsSetAsideAndOnlyItsRefusedFieldsTakeThePackageValues) {
+  auto record = [](const std::string& coin, const std::string& dollar) {
+    return R"({"userId":"42","facebookId":"0","facebookName":"Ann","avatar":"0","version":9,"coin":)" + coin +
+           R"(,"dollar":)" + dollar + R"(,"adsCount":3,"dragBallCount":7,"amazonCard":2})";
+  };
   const std::string deep = std::string(100000, '[') + std::string(100000, ']');
-  const std::string damaged[] = {
-      R"({"coin":"100","dragBallCount":7})",  // a text for a number
-      R"({"coin":2147483648})",               // beyond a 32-bit integer: would load negative
-      R"({"coin":1e40})",                     // no integer at all
-      R"({"coin":12.5})",
-      R"({"dollar":1e400})",                  // beyond a double
-      R"({"dollar":3.5e38})",                 // beyond a float
-      R"({"dollar":null})",
-      R"({"dollar":3e30})",                   // beyond any dollar balance
-      R"({"coin":)" + deep + "}",
+  struct Case {
+    std::string text;
+    const char* refused;  // the field named in the log; null when nothing of the file is usable
+    int coin;
+    float dollar;
+  };
+  const Case cases[] = {
+      {record("\"100\"", "5.5"), "coin", 0, 5.5f},        // a text for a number
+      {record("2147483648", "5.5"), "coin", 0, 5.5f},      // beyond a 32-bit integer: would load negative
+      {record("1e40", "5.5"), "coin", 0, 5.5f},            // no integer at all
+      {record("12.5", "5.5"), "coin", 0, 5.5f},
+      {record("1234", "3.5e38"), "dollar", 1234, 0.0f},    // beyond a float
+      {record("1234", "null"), "dollar", 1234, 0.0f},
+      {record("1234", "1e10"), "dollar", 1234, 0.0f},      // beyond any dollar balance
+      {record("1234", "1e400"), nullptr, 0, 0.0f},         // beyond a double: not JSON
+      {R"({"coin":)" + deep + "}", nullptr, 0, 0.0f},
+      {"[1,2]", nullptr, 0, 0.0f},
   };
   Start();
   int n = 0;
-  for (const std::string& text : damaged) {
-    SCOPED_TRACE(text.substr(0, 60));
-    platform::Files::WriteAtomic(RecordFile("Profile_1"), text);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text.substr(0, 60));
+    platform::Files::WriteAtomic(RecordFile("Profile_1"), c.text);
     testing_support::LogCapture log;
     GameData& g = Start();
+    const Profile& p = g.profileList[0];
     std::string aside = "Profile_1.damaged" + (n++ ? "." + std::to_string(n) : std::string());
-    EXPECT_EQ(platform::Files::ReadText(RecordFile(aside)), text);
+    EXPECT_EQ(platform::Files::ReadText(RecordFile(aside)), c.text);
     EXPECT_TRUE(log.Contains("Profile_1 is damaged"));
     EXPECT_TRUE(log.Contains("kept as " + RecordFile(aside).string()));
-    EXPECT_EQ(g.profileList[0].Coin(), 0);
-    EXPECT_EQ(g.profileList[0].DragBallCount(), 100);
+    EXPECT_TRUE(g.PlayerRecordRepaired());
+    EXPECT_EQ(p.Coin(), c.coin);
+    EXPECT_FLOAT_EQ(p.Dollar(), c.dollar);
+    if (c.refused) {
+      EXPECT_TRUE(log.Contains(std::string(c.refused) + ": "));
+      EXPECT_EQ(p.UserId(), "42");
+      EXPECT_EQ(p.FacebookName(), "Ann");
+      EXPECT_EQ(p.AdsCount(), 3);
+      EXPECT_EQ(p.DragBallCount(), 7);
+      EXPECT_EQ(p.AmazonCard(), 2);
+    } else {
+      EXPECT_EQ(p.DragBallCount(), 100);
+      EXPECT_EQ(p.UserId(), "0");
+    }
+    const std::string repaired = *platform::Files::ReadText(RecordFile("Profile_1"));
+    testing_support::LogCapture again;
+    GameData& next = Start();
+    EXPECT_FALSE(next.PlayerRecordRepaired());
+    EXPECT_FALSE(again.Contains("is damaged"));
+    EXPECT_EQ(next.profileList[0].Coin(), c.coin);
+    EXPECT_EQ(*platform::Files::ReadText(RecordFile("Profile_1")), repaired);
   }
+}
+
+// Tables of configuration repair the same way: the damaged member goes, the others stay.
+TEST_F(RecordFileTest, ADamagedConfigurationRecordKeepsItsGoodFields) {
+  Start();
+  platform::Files::WriteAtomic(RecordFile("SlotData_0"),
+                               R"({"startChanceCoin":"many","endChanceCoin":7,"startChanceDollar":8,"endChanceDollar":9})");
+  GameData& g = Start();
+  EXPECT_EQ(g.slotDataList[0].StartChanceCoin(), 40);
+  EXPECT_EQ(g.slotDataList[0].EndChanceCoin(), 7);
+  EXPECT_EQ(g.slotDataList[0].EndChanceDollar(), 9);
+  EXPECT_FALSE(g.PlayerRecordRepaired()) << "not the player's own record";
 }
 
 TEST_F(RecordFileTest, NonFiniteFloatsAreWrittenAsNumbersThatReadBack) {
