@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "board/BoardSound.h"
+#include "core/Runtime.h"
 #include "core/QvGameFramework.h"
 #include "core/ResourceManager.h"
 #include "core/UIManager.h"
@@ -12,8 +13,11 @@
 
 FlyCoinController& FlyCoinController::Instance() {
   static FlyCoinController instance;
+  QvGame::Runtime::AddReset(&Reset);
   return instance;
 }
+
+void FlyCoinController::Reset() { Instance() = FlyCoinController(); }
 
 void FlyCoinController::FlyCoin(const std::string& prefab, glm::vec3 basePosition, platform::Transform& targetTransform,
                                 int count, float coinStartRadius, float waitTime, float flyTime, bool haveMask,

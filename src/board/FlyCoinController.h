@@ -15,6 +15,8 @@ class FlyCoinController {
   static constexpr const char* kFlySound = "FlyCoins";
 
   static FlyCoinController& Instance();
+  // Forgets this run of the process: the next use starts as in a new process.
+  static void Reset();
 
   void FlyCoin(const std::string& prefab, glm::vec3 basePosition, platform::Transform& targetTransform, int count,
                float coinStartRadius, float waitTime, float flyTime, bool haveMask, float maskColorAlpha);

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <limits>
+#include <memory>
 #include <utility>
 
+#include "core/Runtime.h"
 #include "core/QvEventManager.h"
 #include "data/GameData.h"
 #include "data/GlobalConfigData.h"
@@ -31,26 +33,30 @@ bool SameRows(const std::vector<T*>& bound, std::vector<T>& rows) {
   return bound.size() == rows.size() && (rows.empty() || bound.front() == &rows.front());
 }
 
+// It stays subscribed to the bus until the process is reset.
+std::unique_ptr<ReleaseController> instance;
+
 }  // namespace
 
 ReleaseController& ReleaseController::Instance() {
-  // It stays subscribed to the bus for the rest of the process. The table package is loaded
-  // first; without it there is no player to decide for. A registry loaded again (a second
-  // start-up in one process, as tests do) holds new rows: the controller is rebuilt on those
-  // instead of keeping pointers to the rows that went away.
-  static ReleaseController* instance = nullptr;
+  // The table package is loaded first; without it there is no player to decide for. A registry
+  // loaded again (a second start-up in one process, as tests do) holds new rows: the controller
+  // is rebuilt on those instead of keeping pointers to the rows that went away.
   GameData& data = GameData::Instance();
+  QvGame::Runtime::AddReset(&Reset);
   if (!instance || instance->profile != &data.profileList.at(0) ||
       instance->globalData != &data.globalConfigDataList.at(0) ||
       !SameRows(instance->releaseDataList, data.releaseDataList) ||
       !SameRows(instance->wheelDataList, data.wheelDataList) || !SameRows(instance->slotDataList, data.slotDataList)) {
-    delete instance;
-    instance = new ReleaseController(data.profileList.at(0), RowPointers(data.releaseDataList),
-                                     RowPointers(data.wheelDataList), RowPointers(data.slotDataList),
-                                     data.globalConfigDataList.at(0));
+    instance.reset();
+    instance.reset(new ReleaseController(data.profileList.at(0), RowPointers(data.releaseDataList),
+                                         RowPointers(data.wheelDataList), RowPointers(data.slotDataList),
+                                         data.globalConfigDataList.at(0)));
   }
   return *instance;
 }
+
+void ReleaseController::Reset() { instance.reset(); }
 
 ReleaseController::ReleaseController(Profile& profile, std::vector<ReleaseData*> releaseDataList,
                                      std::vector<WheelData*> wheelDataList, std::vector<SlotData*> slotDataList,

@@ -30,6 +30,8 @@ class ReleaseController {
 
   // Created on first use over the registry's tables; lives for the process.
   static ReleaseController& Instance();
+  // Forgets this run of the process: the next use starts as in a new process.
+  static void Reset();
 
   // A controller over the given rows, subscribed to the balance events until it is destroyed.
   ReleaseController(Profile& profile, std::vector<ReleaseData*> releaseDataList, std::vector<WheelData*> wheelDataList,

@@ -8,7 +8,6 @@
 #include "platform/engine/FieldVisitor.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
-#include "platform/engine/Time.h"
 #include "platform/tween/Tween.h"
 #include "services/NoButtonAds.h"
 
@@ -33,7 +32,7 @@ FortuneCardData FortuneCardView::CardOf(const BonusPrize& prize) const {
 }
 
 void FortuneCardView::InitOnce(const std::shared_ptr<QvGame::BaseContext>& context) {
-  platform::Time::timeScale = 0;
+  boardStop_.Hold();
   context_ = context;
   instance = this;
   profile = &GameData::Instance().profileList.at(0);
@@ -134,8 +133,9 @@ platform::Coroutine FortuneCardView::AddReward(FortuneCardData cardData, platfor
 
 void FortuneCardView::OnExit(const std::shared_ptr<QvGame::BaseContext>& context) {
   AlphaChangeView::OnExit(context, [self = platform::Ref<FortuneCardView>(this)] {
-    platform::Time::timeScale = 1;
-    if (self) self->DestroySelf();
+    if (!self) return;
+    self->boardStop_.Release();
+    self->DestroySelf();
   });
 }
 

@@ -12,6 +12,7 @@
 #include "platform/engine/Coroutine.h"
 #include "platform/engine/Ref.h"
 #include "platform/ui/Button.h"
+#include "platform/engine/TimeScaleHold.h"
 
 class GlobalConfigData;
 class Profile;
@@ -52,6 +53,7 @@ class FortuneCardView final : public QvGame::AlphaChangeView {
   void Fields(platform::FieldVisitor& v) override;
 
  private:
+  platform::TimeScaleHold boardStop_;  // the board stands still while the view is open
   FortuneCardData CardOf(const BonusPrize& prize) const;
   // Turns the card over to the next paid value and starts crediting it.
   void PayNext(FortuneCard& card);

@@ -9,7 +9,6 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/RectTransform.h"
-#include "platform/engine/Time.h"
 
 PEGDROP_REGISTER_COMPONENT(ThrowingEggView);
 
@@ -38,7 +37,7 @@ void ThrowingEggView::InitOnce(const std::shared_ptr<QvGame::BaseContext>& conte
 }
 
 void ThrowingEggView::Init() {
-  platform::Time::timeScale = 0;
+  boardStop_.Hold();
   profile = &GameData::Instance().profileList.at(0);
   globalData = &GameData::Instance().globalConfigDataList.at(0);
   brandDataList.clear();
@@ -108,6 +107,6 @@ void ThrowingEggView::Credit() { brandDataList[onclickTime - 1].Credit(*profile)
 
 void ThrowingEggView::OnExit(const std::shared_ptr<QvGame::BaseContext>& context) {
   BaseView::OnExit(context);
-  platform::Time::timeScale = 1;
+  boardStop_.Release();
   DestroySelf();
 }

@@ -11,6 +11,7 @@
 #include "core/BaseView.h"
 #include "platform/engine/Ref.h"
 #include "platform/ui/Button.h"
+#include "platform/engine/TimeScaleHold.h"
 
 class GlobalConfigData;
 class Profile;
@@ -40,6 +41,7 @@ class ThrowingEggView final : public QvGame::BaseView {
   void Fields(platform::FieldVisitor& v) override;
 
  private:
+  platform::TimeScaleHold boardStop_;  // the board stands still while the view is open
   BrandData BrandOf(const BonusPrize& prize) const;
   void OnEggSmashed(int eggId);
   void Credit();

@@ -1,10 +1,17 @@
 #include "core/Runtime.h"
 
+#include <algorithm>
 #include <fstream>
+#include <vector>
 
 #include "core/ContextManager.h"
 #include "core/KwLocalization.h"
 #include "core/QvEventManager.h"
+#include "core/SMSceneManager.h"
+#include "core/UIManager.h"
+#include "data/ClaimTimerHelper.h"
+#include "data/GameData.h"
+#include "data/TimeManager.h"
 #include "platform/anim/AnimationSystem.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Check.h"
@@ -31,7 +38,9 @@
 #include "platform/sdk/RemoteSettings.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/EventSystem.h"
+#include "services/NetSpriteManager.h"
 #include "services/PluginManager.h"
+#include "services/RateManager.h"
 #include "services/RemoteData.h"
 
 namespace QvGame {
@@ -39,6 +48,11 @@ namespace QvGame {
 using namespace platform;
 
 namespace {
+
+std::vector<void (*)()>& AddedResets() {
+  static std::vector<void (*)()> resets;
+  return resets;
+}
 
 // A folder the game cannot write to would lose every save: it is refused before the first frame.
 bool DataFolderWritable(const std::filesystem::path& folder, std::string& problem) {
@@ -123,6 +137,23 @@ void Runtime::UseInput(std::function<void()> poll) {
 }
 
 void Runtime::Reset() {
+  ForgetRun();
+  Files::Reset();
+}
+
+BootResult Runtime::Restart(const BootOptions& options) {
+  Files::Sync();
+  ForgetRun();
+  Files::EndRun();
+  return Boot(options);
+}
+
+void Runtime::AddReset(void (*forget)()) {
+  auto& resets = AddedResets();
+  if (std::find(resets.begin(), resets.end(), forget) == resets.end()) resets.push_back(forget);
+}
+
+void Runtime::ForgetRun() {
   Check(!Engine::Instance().ticking(), "the process was reset from inside a frame");
   // The view stack is emptied without telling the views, which go with their scene.
   ContextManager::Instance().Clear();
@@ -131,6 +162,15 @@ void Runtime::Reset() {
   SceneManager::Instance().Reset();
   GameObject::FlushDestroyed();
   QvEventManager::Instance().Reset();
+  // Made on first use from the settings and preferences of their run.
+  UIManager::Reset();
+  SMSceneManager::Reset();
+  TimeManager::Reset();
+  ClaimTimerHelper::Reset();
+  RateManager::Reset();
+  NetSpriteManager::Reset();
+  for (auto forget : AddedResets()) forget();
+  GameData::Reset();
   PluginManager::Instance().Reset();
   RemoteData::Reset();
   KwLocalization::Reset();
@@ -144,9 +184,9 @@ void Runtime::Reset() {
   SetWall(nullptr);
   Input::Reset();
   Prefab::ClearCache();
-  Files::Reset();
   Files::SetWriteFailureHandler({});
   Application::quitRequested = false;
+  Application::failure.clear();
 }
 
 }  // namespace QvGame

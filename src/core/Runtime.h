@@ -38,9 +38,20 @@ class Runtime {
   // The pointer and keys come from poll, and the interface sees them, once a frame.
   static void UseInput(std::function<void()> poll);
   // Tears the scenes down and forgets what the process kept of a run: the view stack, the bus's
-  // listeners, the advert facade, the remote values, the language, tweens, animations, the
-  // services' requests, the engine's clock and stages.
+  // listeners, the registry and the services made on first use, the advert facade, the remote
+  // values, the language, tweens, animations, the services' requests, the engine's clock, time
+  // scale and stages, and the files' queued writes (dropped, not written).
   static void Reset();
+  // The game as a new process would find it on the same data folder: the files of this run are
+  // written and synced (a folder kept in memory stays, as the disk would), the process is reset
+  // and booted again with options. The caller then starts the framework and loads a scene.
+  static BootResult Restart(const BootOptions& options);
+  // A part of the game above this layer that keeps process-wide state adds how it is forgotten;
+  // every later reset calls it (once however often it is added).
+  static void AddReset(void (*forget)());
+
+ private:
+  static void ForgetRun();
 };
 
 }  // namespace QvGame

@@ -15,6 +15,8 @@ SMSceneManager& SMSceneManager::Instance() {
   return instance;
 }
 
+void SMSceneManager::Reset() { Instance() = SMSceneManager(); }
+
 void SMSceneManager::LoadScreen(const std::string& targetSceneName, int transitionEffectIndex,
                                 std::function<platform::Coroutine()> extraJob, std::function<void()> loadFinish) {
   if (auto* audio = AudioManager::Instance()) audio->PlayTone("Pass");

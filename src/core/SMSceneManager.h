@@ -12,6 +12,8 @@ namespace QvGame {
 class SMSceneManager {
  public:
   static SMSceneManager& Instance();
+  // Forgets this run of the process: the next use starts as in a new process.
+  static void Reset();
 
   std::string CurrentScene;
   std::string LastScene;

@@ -17,6 +17,8 @@ UIManager& UIManager::Instance() {
   return instance;
 }
 
+void UIManager::Reset() { Instance() = UIManager(); }
+
 void UIManager::Init() {
   _UIDict.clear();
   ContextManager::Instance().Clear();

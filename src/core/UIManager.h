@@ -13,6 +13,8 @@ class UIManager {
   static constexpr const char* kRootTag = "UIRoot";
 
   static UIManager& Instance();
+  // Forgets this run of the process: the next use starts as in a new process.
+  static void Reset();
 
   // Forgets every view, empties the stack (no view is told), takes the object tagged "UIRoot" as
   // the interface root and clears it.

@@ -10,6 +10,8 @@ ClaimTimerHelper& ClaimTimerHelper::Instance() {
   return helper;
 }
 
+void ClaimTimerHelper::Reset() { Instance() = ClaimTimerHelper(); }
+
 void ClaimTimerHelper::Init() {
   timerDic.clear();
   for (::ClaimTimerData& row : GameData::Instance().claimTimerDataList) {

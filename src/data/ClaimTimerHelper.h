@@ -10,6 +10,8 @@ namespace QvGame {
 class ClaimTimerHelper {
  public:
   static ClaimTimerHelper& Instance();
+  // Forgets this run of the process: the next use starts as in a new process.
+  static void Reset();
 
   // One timer per row of the claim timer table, in table order; a repeated id is logged and skipped.
   void Init();

@@ -44,13 +44,22 @@ void StartOverride(const std::shared_ptr<OverrideRound>& round, const char* tabl
 
 }  // namespace
 
+namespace {
+// The registry Instance makes when none was started, kept until the next reset.
+std::unique_ptr<GameData> ownRegistry;
+}  // namespace
+
 GameData& GameData::Instance() {
-  static std::unique_ptr<GameData> empty;
   if (!instance) {
-    empty = std::make_unique<GameData>();
-    instance = empty.get();
+    ownRegistry = std::make_unique<GameData>();
+    instance = ownRegistry.get();
   }
   return *instance;
+}
+
+void GameData::Reset() {
+  instance = nullptr;
+  ownRegistry.reset();
 }
 
 GameData::~GameData() {

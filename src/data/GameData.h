@@ -22,6 +22,8 @@ class GameData {
  public:
   // The registry Init ran on; an empty one until then.
   static GameData& Instance();
+  // Forgets the registry of this run (one a caller owns stays the caller's): as in a new process.
+  static void Reset();
   // Localization key of the toast shown once when the disk refuses the player's progress.
   static constexpr const char* kSaveFailedTextKey = "1900";
   // Localization key of the toast shown once the texts are loaded when the player's record file

@@ -1,5 +1,7 @@
 #include "data/TimeManager.h"
 
+#include <memory>
+
 #include <charconv>
 #include <ctime>
 #include <optional>
@@ -27,9 +29,19 @@ int32_t LocalSecondsAsUtc(std::tm local) { return static_cast<int32_t>(timegm(&l
 
 }  // namespace
 
+namespace {
+// Made on first use, so that it reads the settings and preferences of the run it serves.
+std::unique_ptr<TimeManager> current;
+}  // namespace
+
 TimeManager& TimeManager::Instance() {
-  static TimeManager manager;
-  return manager;
+  if (!current) current.reset(new TimeManager());
+  return *current;
+}
+
+void TimeManager::Reset() {
+  current.reset();
+  paused = false;
 }
 
 TimeManager::TimeManager() : timeUrl(platform::Settings::Instance().GetString(kTimeUrlSetting)) {}

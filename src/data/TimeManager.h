@@ -21,6 +21,8 @@ class TimeManager {
   static constexpr int kDefaultTimeoutMs = 5000;
 
   static TimeManager& Instance();
+  // Forgets this run of the process: the next use starts as in a new process.
+  static void Reset();
   // The time server's answer: a decimal count of seconds, white space around it allowed.
   static std::optional<int32_t> ParseSeconds(std::string_view body);
 

@@ -14,6 +14,8 @@ NetSpriteManager& NetSpriteManager::Instance() {
   return manager;
 }
 
+void NetSpriteManager::Reset() { Instance() = NetSpriteManager(); }
+
 const platform::SpritePtr* NetSpriteManager::Cached(const std::string& url) const {
   auto it = netSpriteDictionary.find(url);
   return it == netSpriteDictionary.end() ? nullptr : &it->second;

@@ -28,6 +28,8 @@ class NetSpriteManager {
   using SpriteCallback = std::function<void(const platform::SpritePtr&)>;
 
   static NetSpriteManager& Instance();
+  // Forgets this run of the process: the next use starts as in a new process.
+  static void Reset();
 
   std::map<std::string, platform::SpritePtr> netSpriteDictionary;
 

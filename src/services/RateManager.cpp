@@ -8,9 +8,18 @@
 #include "data/GameData.h"
 #include "platform/engine/Prefs.h"
 
+namespace {
+// Made on first use, so that it reads the settings and preferences of the run it serves.
+std::unique_ptr<RateManager> current;
+}  // namespace
+
 RateManager& RateManager::Instance() {
-  static RateManager manager;
-  return manager;
+  if (!current) current.reset(new RateManager());
+  return *current;
+}
+
+void RateManager::Reset() {
+  current.reset();
 }
 
 RateManager::RateManager() : allowRate(platform::Prefs::GetInt(kAllowRateKey, 1)) {}

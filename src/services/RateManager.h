@@ -6,6 +6,8 @@ class RateManager {
   static constexpr const char* kAllowRateKey = "allow_rate";
 
   static RateManager& Instance();
+  // Forgets this run of the process: the next use starts as in a new process.
+  static void Reset();
   // Reads "allow_rate"; the game uses the one instance, tests make fresh ones for a restart.
   RateManager();
 

@@ -8,10 +8,9 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/Prefs.h"
 #include "platform/engine/RectTransform.h"
-#include "platform/engine/Time.h"
 
 void BoosterOfferView::InitOnce(const std::shared_ptr<QvGame::BaseContext>&) {
-  platform::Time::timeScale = 0;
+  boardStop_.Hold();
   if (freeBtn) {
     bool spent = platform::Prefs::GetInt(FreeUseKey()) != 0;
     freeBtn->gameObject().SetActive(!spent);
@@ -42,7 +41,7 @@ void BoosterOfferView::OnExit(const std::shared_ptr<QvGame::BaseContext>& contex
   std::function<void()> finish = FinishCallBack(context);
   AlphaChangeView::OnExit(context, platform::IfAlive(this, [finish](BoosterOfferView& self) {
     if (self.btnIsOnclick && finish) finish();
-    platform::Time::timeScale = 1;
+    self.boardStop_.Release();
     self.DestroySelf();
   }));
 }

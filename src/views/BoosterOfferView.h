@@ -9,6 +9,7 @@
 #include "platform/engine/Ref.h"
 #include "platform/ui/Button.h"
 #include "services/ButtonAds.h"
+#include "platform/engine/TimeScaleHold.h"
 
 class BoosterOfferView : public QvGame::AlphaChangeView {
  public:
@@ -34,6 +35,7 @@ class BoosterOfferView : public QvGame::AlphaChangeView {
   }
 
  private:
+  platform::TimeScaleHold boardStop_;  // the board stands still while the view is open
   void Take();
   static void MoveInto(platform::Component& what, const platform::Component& place);
   void LogWrongContext() const;

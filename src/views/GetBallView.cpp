@@ -15,7 +15,6 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/Prefs.h"
 #include "platform/engine/RectTransform.h"
-#include "platform/engine/Time.h"
 #include "services/KochavaAttributeHandler.h"
 
 PEGDROP_REGISTER_COMPONENT(GetBallView);
@@ -29,7 +28,7 @@ void Pop() { QvGame::ContextManager::Instance().Pop(); }
 }  // namespace
 
 void GetBallView::InitOnce(const std::shared_ptr<QvGame::BaseContext>&) {
-  platform::Time::timeScale = 0;
+  boardStop_.Hold();
   Init();
 }
 
@@ -131,11 +130,10 @@ void GetBallView::SetRemainingShown(bool shown) {
 }
 
 void GetBallView::OnExit(const std::shared_ptr<QvGame::BaseContext>& context) {
-  auto destroy = platform::IfAlive(this, [](GetBallView& self) { self.DestroySelf(); });
-  AlphaChangeView::OnExit(context, [destroy] {
-    platform::Time::timeScale = 1;
-    destroy();
-  });
+  AlphaChangeView::OnExit(context, platform::IfAlive(this, [](GetBallView& self) {
+    self.boardStop_.Release();
+    self.DestroySelf();
+  }));
 }
 
 void GetBallView::Fields(platform::FieldVisitor& v) {

@@ -8,6 +8,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "services/ButtonAds.h"
+#include "platform/engine/TimeScaleHold.h"
 
 namespace QvGame {
 class ClaimTimerObject;
@@ -38,6 +39,7 @@ class GetBallView final : public QvGame::AlphaChangeView {
   void Fields(platform::FieldVisitor& v) override;
 
  private:
+  platform::TimeScaleHold boardStop_;  // the board stands still while the view is open
   void Init();
   void InitCashOut();
   void InitCoins();

@@ -7,14 +7,13 @@
 #include "platform/engine/FieldVisitor.h"
 #include "platform/engine/IfAlive.h"
 #include "platform/engine/Log.h"
-#include "platform/engine/Time.h"
 #include "services/PluginManager.h"
 #include "views/RotatingLight.h"
 
 PEGDROP_REGISTER_COMPONENT(OopView);
 
 void OopView::InitOnce(const std::shared_ptr<QvGame::BaseContext>&) {
-  platform::Time::timeScale = 0;
+  boardStop_.Hold();
   RotatingLight::Start(yellowLight.get(), kLightTurn);
   if (ads)
     ads->Init(platform::IfAlive(this, [](OopView& self) {
@@ -32,7 +31,7 @@ void OopView::OnExit(const std::shared_ptr<QvGame::BaseContext>& context) {
   auto offer = std::dynamic_pointer_cast<QvGame::OopViewContext>(context);
   if (!offer) platform::Log::Error("OopView: opened without an OopViewContext; closing it spins nothing");
   AlphaChangeView::OnExit(context, platform::IfAlive(this, [offer](OopView& self) {
-    platform::Time::timeScale = 1;
+    self.boardStop_.Release();
     if (offer && offer->finishCallBack) offer->finishCallBack(self.watchAds);
     self.DestroySelf();
   }));

@@ -7,6 +7,7 @@
 #include "platform/engine/Transform.h"
 #include "platform/ui/Button.h"
 #include "services/ButtonAds.h"
+#include "platform/engine/TimeScaleHold.h"
 
 class OopView final : public QvGame::AlphaChangeView {
  public:
@@ -21,4 +22,7 @@ class OopView final : public QvGame::AlphaChangeView {
   void InitOnce(const std::shared_ptr<QvGame::BaseContext>& context) override;
   void OnExit(const std::shared_ptr<QvGame::BaseContext>& context) override;
   void Fields(platform::FieldVisitor& v) override;
+
+ private:
+  platform::TimeScaleHold boardStop_;  // the board stands still while the view is open
 };

@@ -5,7 +5,6 @@
 #include "data/Utility.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/FieldVisitor.h"
-#include "platform/engine/Time.h"
 #include "services/KochavaAttributeHandler.h"
 #include "services/RateManager.h"
 
@@ -25,7 +24,7 @@ void RateView::Fields(platform::FieldVisitor& v) {
 
 void RateView::InitOnce(const std::shared_ptr<QvGame::BaseContext>&) {
   rateLevel = -1;
-  platform::Time::timeScale = 0;
+  boardStop_.Hold();
   closeBtn = FindButton("bg/closeBtn");
   rateBtn = FindButton("bg/rateBtn");
   platform::Ref<platform::Button>* starButtons[] = {&starBtn1, &starBtn2, &starBtn3, &starBtn4, &starBtn5};
@@ -71,7 +70,8 @@ void RateView::OnResume(const std::shared_ptr<QvGame::BaseContext>&) { gameObjec
 
 void RateView::OnExit(const std::shared_ptr<QvGame::BaseContext>& context) {
   AlphaChangeView::OnExit(context, [self = platform::Ref<RateView>(this)] {
-    platform::Time::timeScale = 1;
-    if (self) self->DestroySelf();
+    if (!self) return;
+    self->boardStop_.Release();
+    self->DestroySelf();
   });
 }

@@ -9,6 +9,7 @@
 #include "platform/render/Sprite.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "platform/engine/TimeScaleHold.h"
 
 class RateView final : public QvGame::AlphaChangeView {
  public:
@@ -31,4 +32,7 @@ class RateView final : public QvGame::AlphaChangeView {
   // The star buttons, k from 1 to 5.
   void ChooseStars(int k);
   void Submit();
+
+ private:
+  platform::TimeScaleHold boardStop_;  // the board stands still while the view is open
 };

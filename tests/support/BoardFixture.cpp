@@ -21,16 +21,26 @@ void BoardFixture::SetUp() {
   Screen::width = 1080;
   Screen::height = 1920;
   Random::Seed(1);
+  // A registry of this test's own, which the start-up fills; other tests build their rows by
+  // hand and expect to start from none.
+  registry_ = std::make_unique<GameData>();
+  registry_->Init();
+  StartGame();
+}
+
+void BoardFixture::RestartGame() {
+  ASSERT_EQ(QvGame::Runtime::Restart(boot), QvGame::BootResult::Ok);
+  StartGame();
+}
+
+void BoardFixture::StartGame() {
+  using namespace platform;
   QvGame::Runtime::UseInput([this] {
     Input::BeginFrame();
     if (down_) Input::PointerDown(pointer_);
     if (up_) Input::PointerUp(pointer_);
     down_ = up_ = false;
   });
-  // A registry of this test's own, which the start-up fills; other tests build their rows by
-  // hand and expect to start from none.
-  registry_ = std::make_unique<GameData>();
-  registry_->Init();
   bool ready = false;
   QvGame::QvGameFramework::Instance().Init([&ready] { ready = true; });
   for (int i = 0; i < 60 && !ready; ++i) Step();

@@ -41,10 +41,15 @@ class BoardFixture : public EngineFixture {
   // Runs frames until no ball is left on the board or the limit passes; the seconds it took.
   double StepUntilBoardEmpty(double limitSeconds);
 
+  // The game started again as a new process would start it on this data folder, up to its scene.
+  void RestartGame();
+
   // A point of the drop area, above the pegs.
   static constexpr float kDropY = 2.8f;
 
  private:
+  void StartGame();
+
   std::unique_ptr<GameData> registry_;
   bool down_ = false, up_ = false;
   glm::vec2 pointer_{0.0f};

@@ -42,7 +42,7 @@ std::vector<std::string> ShownToasts() {
 void EngineFixture::SetUp() {
   QvGame::Runtime::Reset();
   dataDir = MakeTempFolder("pegdrop-test");
-  QvGame::BootOptions boot;
+  boot = {};
   // No test reaches outside the machine: every address points at a closed loopback port.
   boot.settings = {{"timeUrl", kClosedAddress + std::string("times.php")},
                    {"tableServerUrl", kClosedAddress},

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Runtime.h"
 #include "platform/engine/Clock.h"
 
 namespace testing_support {
@@ -31,6 +32,8 @@ class EngineFixture : public ::testing::Test {
   std::filesystem::path dataDir;
   // Settings of this test's own, applied over the shipped ones before anything reads them.
   nlohmann::json settingsOverrides = nlohmann::json::object();
+  // What the test booted with, for a restart on the same data folder.
+  QvGame::BootOptions boot;
 };
 
 // Collects the log lines written while it lives.

@@ -19,7 +19,6 @@
 #include "core/UIManager.h"
 #include "data/GameData.h"
 #include "data/Profile.h"
-#include "data/TimeManager.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Clock.h"
 #include "platform/engine/Engine.h"
@@ -57,7 +56,7 @@ void Frame() {
   wallClock.Set(kStartUnixTime + static_cast<int64_t>(wallSeconds));
 }
 
-void Boot(const SimPlayerSetup& setup) {
+QvGame::BootOptions BootOptionsOf(const SimPlayerSetup& setup) {
   QvGame::BootOptions boot;
   boot.assets = setup.assets;
   // No waiting on servers: every request fails at once on a closed loopback port.
@@ -71,9 +70,16 @@ void Boot(const SimPlayerSetup& setup) {
   boot.seed = setup.seed;
   boot.clock = &frameClock;
   boot.wall = &wallClock;
-  if (QvGame::Runtime::Boot(boot) != QvGame::BootResult::Ok) std::abort();
+  return boot;
+}
+
+// A start of the game as a new process would make it, on the player's data folder: the first boots
+// the process, every later one restarts it. False when the game cannot start (it names why).
+bool StartProcess(const QvGame::BootOptions& boot, bool first) {
+  auto booted = first ? QvGame::Runtime::Boot(boot) : QvGame::Runtime::Restart(boot);
+  if (booted != QvGame::BootResult::Ok) return false;
   // The player's record files go with the worker: kept in memory, they cost no disk writes or syncs.
-  Files::KeepInMemory(Application::persistentDataPath);
+  if (first) Files::KeepInMemory(Application::persistentDataPath);
   spdlog::set_level(spdlog::level::err);
   // Simulated players know the controls: the first-run guide would only hold their presses.
   Prefs::SetInt(QvGame::QvGuideHelper::kGuideKey, QvGame::QvGuideHelper::kFinished);
@@ -81,7 +87,8 @@ void Boot(const SimPlayerSetup& setup) {
   OsBridge::SetUrlOpener([](const std::string&) { return true; });
   bool ready = false;
   QvGame::QvGameFramework::Instance().Init([&ready] { ready = true; });
-  while (!ready) Frame();
+  while (!ready && Application::failure.empty()) Frame();
+  return ready;
 }
 
 // Adds to a count of the stats, creating it (and its group) on first use.
@@ -282,27 +289,36 @@ int FruitsOwned() {
 
 // A fresh start of the game after time away: the trusted clock is taken anew and the game scene
 // loads, counting the balls gathered while it was closed.
-void StartGame() {
-  QvGame::TimeManager::Instance().SetTimeStamp(QvGame::TimeManager::SystemTimeStamp() -
-                                               static_cast<int32_t>(Time::time));
+bool StartGame(const QvGame::BootOptions& boot, bool first) {
+  if (!StartProcess(boot, first)) return false;
   SceneManager::Instance().LoadScene("Game");
   Frame();
   Frame();
+  return true;
+}
+
+int Landings(const nlohmann::ordered_json& stats) {
+  int landings = 0;
+  if (stats.contains("boxHits"))
+    for (auto& [box, hits] : stats["boxHits"].items()) landings += hits.get<int>();
+  return landings;
 }
 
 }  // namespace
 
-nlohmann::ordered_json PlaySimulatedPlayer(const SimPlayerSetup& setup) {
-  Boot(setup);
+std::optional<nlohmann::ordered_json> PlaySimulatedPlayer(const SimPlayerSetup& setup) {
+  QvGame::BootOptions boot = BootOptionsOf(setup);
+  if (!StartGame(boot, true)) return std::nullopt;
   std::mt19937 random(setup.seed);
   const PlayerModel& m = setup.model;
-  const GlobalConfigData& config = GameData::Instance().globalConfigDataList.at(0);
+  // Each start reads the tables again: a goal asks the row of the start in play.
+  auto config = [] -> const GlobalConfigData& { return GameData::Instance().globalConfigDataList.at(0); };
   nlohmann::ordered_json stats = {{"player", setup.index},
                                   {"seed", setup.seed},
                                   {"targets",
-                                   {{"coins", config.CashOutCoinCount()},
-                                    {"dollars", config.CashOutDollarCount()},
-                                    {"giftCards", config.CashOutAmazonCount()},
+                                   {{"coins", config().CashOutCoinCount()},
+                                    {"dollars", config().CashOutDollarCount()},
+                                    {"giftCards", config().CashOutAmazonCount()},
                                     {"fruits", 26}}}};
   nlohmann::ordered_json timeline = nlohmann::ordered_json::array();
   struct Goal {
@@ -310,17 +326,19 @@ nlohmann::ordered_json PlaySimulatedPlayer(const SimPlayerSetup& setup) {
     std::function<bool(Profile&)> reached;
   };
   std::vector<Goal> goals = {
-      {"coins", [&](Profile& p) { return p.Coin() >= config.CashOutCoinCount(); }},
-      {"dollars", [&](Profile& p) { return p.Dollar() >= static_cast<float>(config.CashOutDollarCount()); }},
-      {"giftCards", [&](Profile& p) { return p.AmazonCard() >= config.CashOutAmazonCount(); }},
+      {"coins", [&](Profile& p) { return p.Coin() >= config().CashOutCoinCount(); }},
+      {"dollars", [&](Profile& p) { return p.Dollar() >= static_cast<float>(config().CashOutDollarCount()); }},
+      {"giftCards", [&](Profile& p) { return p.AmazonCard() >= config().CashOutAmazonCount(); }},
       {"fruits", [](Profile&) { return FruitsOwned() >= 26; }}};
   nlohmann::ordered_json reached = nlohmann::ordered_json::object();
   double minutes = 0;
-  int ballsSpent = 0;
+  int ballsSpent = 0, frozenSessions = 0;
   for (int day = 0; day < m.days; ++day) {
     for (int s = 0; s < m.sessionsPerDay; ++s) {
-      StartGame();
+      // The first session plays on the boot's start; each later one on a new process's.
+      if ((day > 0 || s > 0) && !StartGame(boot, false)) return std::nullopt;
       Profile* profile = &ThePlayer();
+      int spentBefore = ballsSpent, landedBefore = Landings(stats);
       Session session(m, random, stats);
       // Played a minute at a time, so that goals are dated to the minute.
       for (double played = 0; played < m.minutesPerSession; played += 1) {
@@ -332,6 +350,8 @@ nlohmann::ordered_json PlaySimulatedPlayer(const SimPlayerSetup& setup) {
           if (!reached.contains(goal.name) && goal.reached(*profile))
             reached[goal.name] = {{"minutes", minutes}, {"adverts", profile->AdsCount()}, {"day", day}};
       }
+      // Balls left the stock and none landed: the board stood still all session.
+      if (ballsSpent > spentBefore && Landings(stats) == landedBefore) ++frozenSessions;
       timeline.push_back({{"day", day},
                           {"minutes", minutes},
                           {"coin", profile->Coin()},
@@ -352,6 +372,7 @@ nlohmann::ordered_json PlaySimulatedPlayer(const SimPlayerSetup& setup) {
   Profile* profile = &ThePlayer();
   stats["minutes"] = minutes;
   stats["ballsSpent"] = ballsSpent;
+  stats["frozenSessions"] = frozenSessions;
   stats["coin"] = profile->Coin();
   stats["dollar"] = profile->Dollar();
   stats["giftCards"] = profile->AmazonCard();

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <nlohmann/json.hpp>
+#include <optional>
 
 #include "PlayerModel.h"
 
@@ -16,6 +17,7 @@ struct SimPlayerSetup {
   std::filesystem::path assets;  // searched before the shipped resources (other tables); may be empty
 };
 
-// Boots the game in this process (once: the engine's singletons live for the process) and plays
-// the player. The result holds the player's figures (see the report for their meaning).
-nlohmann::ordered_json PlaySimulatedPlayer(const SimPlayerSetup& setup);
+// Plays the player in this process, each session on a start of the game as a new process would
+// make it (the data folder kept). The result holds the player's figures (see the report for their
+// meaning); none when the game cannot start (Application::failure says why).
+std::optional<nlohmann::ordered_json> PlaySimulatedPlayer(const SimPlayerSetup& setup);

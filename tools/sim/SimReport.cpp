@@ -166,8 +166,12 @@ nlohmann::ordered_json SimReport::Aggregate(const Partial& partial) {
     figures[name] = MeanWithInterval(values);
   }
   Json timeline = Timeline(players);
+  // A player whose balls left the stock in a session and never landed: the board stood still.
+  int frozen = 0;
+  for (const Json& p : players) frozen += p.value("frozenSessions", 0) > 0 ? 1 : 0;
   return {{"run", partial.run},
           {"players", players.size()},
+          {"frozenPlayers", frozen},
           {"targets", players.empty() ? Json(nullptr) : players.front().value("targets", Json(nullptr))},
           {"figures", figures},
           {"wheelCells", Shares(players, "wheelCells")},

@@ -17,6 +17,7 @@
 #include "PlayerModel.h"
 #include "SimPlayer.h"
 #include "SimReport.h"
+#include "platform/engine/Application.h"
 #include "platform/engine/Files.h"
 #include "platform/engine/InstallLayout.h"
 
@@ -26,6 +27,12 @@ namespace fs = std::filesystem;
 using Json = nlohmann::ordered_json;
 
 namespace {
+
+// The game's own exit codes, so that scripts tell the same failures apart.
+constexpr int kExitOk = 0;
+constexpr int kExitFailed = 1;
+constexpr int kExitBadInput = 2;
+constexpr int kExitCannotStart = 3;  // the tables cannot be read: no player could play
 
 struct RunOptions {
   int players = 100;
@@ -70,19 +77,20 @@ std::optional<PlayerModel> ModelOf(const RunOptions& o, std::string& error) {
   return model;
 }
 
-// Runs the players of this shard in worker processes, at most jobs at once.
-bool RunPlayers(const std::string& self, const RunOptions& o, const PlayerModel& model, SimReport::Partial& partial) {
+// Runs the players of this shard in worker processes, at most jobs at once: kExitOk, kExitFailed
+// when a worker failed, kExitCannotStart when the game cannot start at all.
+int RunPlayers(const std::string& self, const RunOptions& o, const PlayerModel& model, SimReport::Partial& partial) {
   int shardIndex = 0, shardCount = 1;
   if (!o.shard.empty() && (std::sscanf(o.shard.c_str(), "%d/%d", &shardIndex, &shardCount) != 2 || shardCount < 1 ||
                            shardIndex < 1 || shardIndex > shardCount)) {
     std::cerr << "--shard wants K/N with 1 <= K <= N, not \"" << o.shard << "\"\n";
-    return false;
+    return kExitBadInput;
   }
   if (o.shard.empty()) shardIndex = 1;
   fs::path scratch = ScratchFolder();
   if (scratch.empty()) {
     std::cerr << "no scratch folder for the players' data\n";
-    return false;
+    return kExitFailed;
   }
   std::vector<int> players;
   for (int i = 0; i < o.players; ++i)
@@ -91,7 +99,7 @@ bool RunPlayers(const std::string& self, const RunOptions& o, const PlayerModel&
   std::map<pid_t, int> running;
   size_t next = 0;
   auto started = std::chrono::steady_clock::now();
-  bool ok = true;
+  bool ok = true, cannotStart = false;
   std::string modelJson = model.ToJson().dump();
   while (next < players.size() || !running.empty()) {
     while (next < players.size() && static_cast<int>(running.size()) < jobs) {
@@ -122,10 +130,19 @@ bool RunPlayers(const std::string& self, const RunOptions& o, const PlayerModel&
     // its record files in memory; what is left is the folder the game makes and checks at boot).
     std::error_code ec;
     fs::remove_all(scratch / ("player" + std::to_string(index)), ec);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+    if (WIFEXITED(status) && WEXITSTATUS(status) == kExitCannotStart) {
+      // Every player would fail the same way: the run stops with the game's answer.
+      cannotStart = true;
+      next = players.size();
+    } else if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
       std::cerr << "player " << index << ": the worker failed (status " << status << ")\n";
       ok = false;
     }
+  }
+  if (cannotStart) {
+    std::error_code ec;
+    fs::remove_all(scratch, ec);
+    return kExitCannotStart;
   }
   for (int index : players) {
     auto text = platform::Files::ReadText(scratch / ("player" + std::to_string(index) + ".json"));
@@ -161,7 +178,7 @@ bool RunPlayers(const std::string& self, const RunOptions& o, const PlayerModel&
                  {"players", o.players},
                  {"tables", o.assets.empty() ? "shipped" : o.assets}};
   if (!o.shard.empty()) partial.run["shard"] = o.shard;
-  return ok;
+  return ok ? kExitOk : kExitFailed;
 }
 
 // The report folder: report.json, players.csv, partial.json, and the charts and report.html.
@@ -247,7 +264,12 @@ int main(int argc, char** argv) {
     worker.model = PlayerModel::FromJson(json);
     worker.assets = assets;
     fs::create_directories(worker.dataDir / "json");
-    return SimReport::WriteJson(result, PlaySimulatedPlayer(worker)) ? 0 : 1;
+    auto played = PlaySimulatedPlayer(worker);
+    if (!played) {
+      std::cerr << "pegdrop-sim: player " << worker.index << ": the game cannot start: " << platform::Application::failure << "\n";
+      return kExitCannotStart;
+    }
+    return SimReport::WriteJson(result, *played) ? 0 : 1;
   }
   if (*mergeCmd) {
     std::vector<SimReport::Partial> parts;
@@ -286,7 +308,9 @@ int main(int argc, char** argv) {
       std::cerr << error << "\n";
       return 2;
     }
-    ok = RunPlayers(self, oa, *model, a) && RunPlayers(self, ob, *model, b);
+    int played = RunPlayers(self, oa, *model, a);
+    if (played == kExitOk) played = RunPlayers(self, ob, *model, b);
+    if (played != kExitOk) return played;
     fs::create_directories(o.out);
     Json diff = {{"a", tablesA}, {"b", tablesB}, {"players", o.players}, {"figures", SimReport::Diff(a, b)}};
     SimReport::WriteJson(fs::path(o.out) / "diff.json", diff);
@@ -296,10 +320,12 @@ int main(int argc, char** argv) {
                 << (figure["beyondNoise"].get<bool>() ? " beyond the noise" : "") << "\n";
     std::error_code ec;
     fs::remove_all(scratch, ec);
-    return ok ? 0 : 1;
+    return kExitOk;
   }
   SimReport::Partial partial;
-  bool ok = RunPlayers(self, o, *model, partial);
+  int played = RunPlayers(self, o, *model, partial);
+  if (played == kExitBadInput || played == kExitCannotStart) return played;
+  bool ok = played == kExitOk;
   if (!o.shard.empty()) {
     fs::create_directories(o.out);
     ok = SimReport::WriteJson(fs::path(o.out) / "partial.json", {{"run", partial.run}, {"players", partial.players}}) && ok;

@@ -8,6 +8,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Time.h"
+#include "platform/engine/TimeScaleHold.h"
 
 namespace platform {
 
@@ -107,6 +108,7 @@ void Engine::Reset() {
   fixedAccumulator_ = 0;
   clock_ = &systemClock_;
   Time::Reset();
+  TimeScaleHold::ResetAll();
 }
 
 }  // namespace platform

@@ -318,4 +318,14 @@ void Reset() {
   s.failureReported = false;
 }
 
+void EndRun() {
+  Sync();
+  State& s = S();
+  std::string folder = std::move(s.memoryFolder);
+  auto memory = std::move(s.memory);
+  Reset();
+  s.memoryFolder = std::move(folder);
+  s.memory = std::move(memory);
+}
+
 }  // namespace platform::Files

@@ -60,5 +60,8 @@ void SetWriteFailureHandler(std::function<void()> handler);
 void KeepInMemory(const std::filesystem::path& folder);
 // Forgets queued and kept writes, files kept in memory and failure reports (tests, between cases).
 void Reset();
+// What the end of a process leaves to the next: everything is written and synced, then the run is
+// forgotten as by Reset, except the folder kept in memory and its files, which stand for the disk.
+void EndRun();
 
 }  // namespace platform::Files
