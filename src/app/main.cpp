@@ -11,6 +11,7 @@
 #include <optional>
 #include <regex>
 
+#include "app/HeadlessRun.h"
 #include "board/GameSceneManager.h"
 #include "core/Runtime.h"
 #include "platform/audio/AudioOutput.h"
@@ -28,17 +29,16 @@
 #include "platform/input/SdlInput.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/WindowPlacement.h"
-#include "platform/sdk/TestAdNetwork.h"
 
 namespace {
 
 using namespace platform;
 
-// Exit codes, also listed by --help and in the README.
-constexpr int kExitOk = 0;
-constexpr int kExitCannotRun = 1;     // no display, no window or surface, a screenshot not saved, data folder in use
-constexpr int kExitBadInput = 2;      // command line, settings resource or script
-constexpr int kExitCannotStart = 3;   // data folder not writable, table package damaged
+using QvGame::kExitBadInput;
+using QvGame::kExitCannotRun;
+using QvGame::kExitCannotStart;
+using QvGame::kExitOk;
+
 constexpr Uint32 kHiddenWakeMs = 250;
 constexpr const char* kLoadingScene = "Start";
 constexpr const char* kWindowPlacementFile = "window.json";
@@ -62,6 +62,7 @@ struct Options {
   std::string assets;
   std::string screenshot;
   bool dumpState = false;
+  std::optional<int64_t> wallClock;
 };
 
 void PrintDump() {
@@ -84,9 +85,8 @@ std::string FreshDataFolder() {
   return pattern;
 }
 
-// The shared start-up with the command line's choices; an exit code.
-int Boot(const Options& options) {
-  QvGame::BootOptions boot;
+// The start-up's options from the command line; false (logged) when they are wrong.
+bool BootOptionsOf(const Options& options, QvGame::BootOptions& boot) {
   boot.assets = options.assets;
   boot.settingsFile = options.settings;
   if (boot.settingsFile.empty())
@@ -95,16 +95,13 @@ int Boot(const Options& options) {
   boot.seed = options.seed;
   if (!ParseSize(options.size, boot.screenWidth, boot.screenHeight)) {
     Log::Error("--size \"{}\" is not WIDTHxHEIGHT", options.size);
-    return kExitBadInput;
+    return false;
   }
-  switch (QvGame::Runtime::Boot(boot)) {
-    case QvGame::BootResult::Ok: return kExitOk;
-    case QvGame::BootResult::SettingsMissing: return kExitBadInput;
-    case QvGame::BootResult::DataFolderNotWritable: return kExitCannotStart;
-    case QvGame::BootResult::DataFolderInUse: return kExitCannotRun;
-  }
-  return kExitCannotStart;
+  return true;
 }
+
+// The shared start-up with the command line's choices; an exit code.
+int Boot(const QvGame::BootOptions& boot) { return QvGame::ExitCodeOf(QvGame::Runtime::Boot(boot)); }
 
 // The input and drawing stages hold the run's input source and renderer, which end with it.
 void EndRunMode() {
@@ -123,13 +120,7 @@ void NoteFirstGameFrame() {
   Log::Milestone("first game frame");
 }
 
-int RunHeadless(const Options& options) {
-  ManualClock clock;
-  Engine::Instance().SetClock(clock);
-  // The device clock follows the frames too, so waits measured on it (a rewarded advert's length)
-  // hold in a run that goes faster than real time.
-  SteppedWallClock wall(clock);
-  SetWall(&wall);
+int RunHeadless(const Options& options, const QvGame::BootOptions& boot) {
   std::optional<ScriptedInput> script;
   if (!options.script.empty()) {
     script = ScriptedInput::FromFile(options.script);
@@ -137,40 +128,26 @@ int RunHeadless(const Options& options) {
   } else {
     script.emplace(std::vector<ScriptEvent>{});
   }
-  auto renderer = Renderer::CreateOffscreen(Screen::width, Screen::height);
-  if (!renderer) return kExitCannotRun;
-  script->acceptsInput = GameTakesInput;
-  script->onDump = PrintDump;
-  script->onQuit = [] { Application::Quit(); };
-  script->onAdvert = [](const std::string& action) {
-    auto* network = dynamic_cast<TestAdNetwork*>(&AdNetwork::Instance());
-    bool done = network && (action == "close" ? network->CloseShowing() : network->WatchShowing());
-    if (!done) Log::Warning("script: ad {}: no advert is showing", action);
-  };
-  script->onScreenshot = [&](const std::string& file) { renderer->RequestScreenshot(file); };
-  QvGame::Runtime::UseInput([&] { script->Poll(); });
-  // Headless frames are drawn only when a picture of them is wanted, so simulations run fast.
-  Engine::Instance().stages().drawing = [&] {
-    if (renderer->screenshotPending()) renderer->RenderFrame();
-  };
-
+  QvGame::HeadlessRun run(boot, std::move(*script), options.wallClock);
+  if (int rc = run.Start(); rc != kExitOk) return rc;
   // Without a limit a headless run lasts as long as its script, or ten seconds.
   int64_t frames = options.frames;
   if (options.seconds > 0) frames = std::max<int64_t>(frames, static_cast<int64_t>(options.seconds * 60 + 0.5));
   bool untilScriptEnds = frames == 0 && !options.script.empty();
   if (frames == 0 && !untilScriptEnds) frames = 600;
-  for (int64_t i = 0; !Application::quitRequested; ++i) {
-    if (!untilScriptEnds && i >= frames) break;
-    if (untilScriptEnds && script->Finished()) break;
-    Engine::Instance().Tick();
+  run.Run(frames, untilScriptEnds, [] {
     NoteFirstGameFrame();
-    clock.Advance(1.0 / 60.0);
-  }
-  EndRunMode();
-  SetWall(nullptr);
-  if (!Application::failure.empty()) return kExitCannotStart;
-  if (!options.screenshot.empty() && !renderer->SaveScreenshot(options.screenshot)) return kExitCannotRun;
-  return kExitOk;
+    return true;
+  });
+  run.Finish();
+  int rc = kExitOk;
+  if (!Application::failure.empty())
+    rc = kExitCannotStart;
+  else if (!options.screenshot.empty() && !run.renderer()->SaveScreenshot(options.screenshot))
+    rc = kExitCannotRun;
+  Prefs::Save();
+  if (options.dumpState) PrintDump();
+  return rc;
 }
 
 // Without a display SDL may still come up on a driver that shows nothing; the player would wait
@@ -342,6 +319,7 @@ int main(int argc, char** argv) {
   cli.add_option("--settings", options.settings, "JSON file whose keys override the shipped settings")->check(CLI::ExistingFile);
   cli.add_option("--assets", options.assets, "folder searched for resources before the shipped ones")->check(CLI::ExistingDirectory);
   cli.add_option("--screenshot", options.screenshot, "save the last frame as a PNG file");
+  cli.add_option("--wall-clock", options.wallClock, "headless: the device clock starts at this Unix time (default: now)");
   cli.add_flag("--dump-state", options.dumpState, "print the game state as JSON at the end");
   try {
     cli.parse(argc, argv);
@@ -366,10 +344,13 @@ int main(int argc, char** argv) {
     if (freshFolder)
       Log::Info("headless run without --data-dir: the data folder is the fresh {}, removed at the end", options.dataDir);
   }
-  int rc = Boot(options);
-  if (rc == kExitOk) {
+  QvGame::BootOptions boot;
+  int rc = BootOptionsOf(options, boot) ? kExitOk : kExitBadInput;
+  if (rc == kExitOk && options.headless) {
+    rc = RunHeadless(options, boot);
+  } else if (rc == kExitOk && (rc = Boot(boot)) == kExitOk) {
     SceneManager::Instance().LoadScene(kLoadingScene);
-    rc = options.headless ? RunHeadless(options) : RunWindow(options);
+    rc = RunWindow(options);
     Prefs::Save();
     if (options.dumpState) PrintDump();
   } else if (!options.headless && !Application::failure.empty() && SDL_Init(SDL_INIT_VIDEO) == 0) {

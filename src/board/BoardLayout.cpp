@@ -39,6 +39,10 @@ nlohmann::json ColliderRect(const platform::BoxCollider2D& collider, const platf
   return PixelRect(corners, 2);
 }
 
+}  // namespace
+
+namespace BoardLayout {
+
 nlohmann::json UiRect(platform::Transform& t) {
   auto* rect = dynamic_cast<platform::RectTransform*>(&t);
   auto* canvas = t.gameObject().GetComponentInParent<platform::Canvas>();
@@ -50,10 +54,6 @@ nlohmann::json UiRect(platform::Transform& t) {
   for (int i = 0; i < 4; ++i) screen[i] = glm::vec2(toScreen * glm::vec4(world[i], 1.0f));
   return PixelRect(screen, 4);
 }
-
-}  // namespace
-
-namespace BoardLayout {
 
 nlohmann::json Collect(platform::Transform& scene, const BoxController* boxes, GameWindow* window) {
   nlohmann::json layout = {{"screen", {platform::Screen::width, platform::Screen::height}}};

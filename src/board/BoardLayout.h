@@ -14,6 +14,9 @@ namespace BoardLayout {
 
 // {"screen": [w, h], "boxes": [[x, y, w, h], ...], "walls": [...], "controls": {"path": [...]}}; scene
 // is the game scene's root, the window's controls are found by their paths under it.
+// The screen rectangle [x, y, width, height] of an interface element, or null when it is not on a canvas.
+nlohmann::json UiRect(platform::Transform& t);
+
 nlohmann::json Collect(platform::Transform& scene, const BoxController* boxes, GameWindow* window);
 
 }  // namespace BoardLayout

@@ -32,6 +32,8 @@ class ContextManager {
   void Clear() { _contextStack.clear(); }
   bool HaveActiveWindow() const { return !_contextStack.empty(); }
   size_t Count() const { return _contextStack.size(); }
+  // The open views' contexts, bottom to top.
+  const std::vector<std::shared_ptr<BaseContext>>& Contexts() const { return _contextStack; }
   // The names of the open views, bottom to top (the "views" section of the state dump).
   std::vector<std::string> OpenViewNames() const;
 

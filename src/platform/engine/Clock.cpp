@@ -29,8 +29,8 @@ std::tm ManualWallClock::LocalTime(int64_t unixSeconds) const {
   return out;
 }
 
-SteppedWallClock::SteppedWallClock(const Clock& frames)
-    : frames_(frames), framesAtStart_(frames.Seconds()), unixAtStart_(SystemWallClock().UnixSeconds()) {}
+SteppedWallClock::SteppedWallClock(const Clock& frames, std::optional<int64_t> unixAtStart)
+    : frames_(frames), framesAtStart_(frames.Seconds()), unixAtStart_(unixAtStart.value_or(SystemWallClock().UnixSeconds())) {}
 
 int64_t SteppedWallClock::UnixSeconds() const {
   return unixAtStart_ + static_cast<int64_t>(std::floor(frames_.Seconds() - framesAtStart_ + 1e-9));

@@ -3,6 +3,7 @@
 // date and time. Tests and headless runs use the manual forms.
 #include <cstdint>
 #include <ctime>
+#include <optional>
 
 namespace platform {
 
@@ -58,12 +59,14 @@ class ManualWallClock final : public WallClock {
   int offset_;
 };
 
-// The system's date and time at its creation, then advanced by a frame clock: headless runs on the
-// manual clock see the wall clock move with their frames, in the system's time zone.
+// The system's date and time at its creation (or a given Unix time), then advanced by a frame
+// clock: headless runs on the manual clock see the wall clock move with their frames, in the
+// process's time zone. Jump sets the device clock forward or back, as a player may.
 class SteppedWallClock final : public WallClock {
  public:
-  explicit SteppedWallClock(const Clock& frames);
+  explicit SteppedWallClock(const Clock& frames, std::optional<int64_t> unixAtStart = std::nullopt);
   int64_t UnixSeconds() const override;
+  void Jump(int64_t seconds) { unixAtStart_ += seconds; }
   std::tm LocalTime(int64_t unixSeconds) const override { return system_.LocalTime(unixSeconds); }
 
  private:

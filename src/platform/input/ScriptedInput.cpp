@@ -69,7 +69,15 @@ std::vector<ScriptEvent> ScriptedInput::Parse(const std::string& text, const std
         bad("\"screenshot\" needs a file name");
         continue;
       }
-    } else if (e.verb != "up" && e.verb != "dump" && e.verb != "quit") {
+    } else if (e.verb == "clock" || e.verb == "zone") {
+      double amount = 0;
+      bool zone = e.verb == "zone";
+      if (!(words >> amount) || (zone && (amount < -12 || amount > 14))) {
+        bad(zone ? "\"zone\" needs the hours from UTC, -12 to 14" : "\"clock\" needs a signed number of seconds");
+        continue;
+      }
+      e.argument = fmt::format("{}", amount);
+    } else if (e.verb != "up" && e.verb != "dump" && e.verb != "quit" && e.verb != "restart" && e.verb != "reload") {
       bad("unknown verb \"" + e.verb + "\"");
       continue;
     }
@@ -95,13 +103,15 @@ std::optional<ScriptedInput> ScriptedInput::FromFile(const std::filesystem::path
   return ScriptedInput(std::move(events));
 }
 
+double ScriptedInput::Elapsed() const { return before_ + Time::unscaledTime; }
+
 void ScriptedInput::Poll() {
   Input::BeginFrame();
   if (pendingUp_) {
     Input::PointerUp(upAt_);
     pendingUp_ = false;
   }
-  while (next_ < events_.size() && events_[next_].seconds <= Time::unscaledTime + 1e-9) {
+  while (next_ < events_.size() && events_[next_].seconds <= Elapsed() + 1e-9) {
     const ScriptEvent& e = events_[next_];
     bool input = e.verb == "down" || e.verb == "move" || e.verb == "up" || e.verb == "tap" || e.verb == "key";
     if (input && acceptsInput && !acceptsInput()) {
@@ -134,6 +144,13 @@ void ScriptedInput::Poll() {
       if (onAdvert) onAdvert(e.argument);
     } else if (e.verb == "quit") {
       if (onQuit) onQuit();
+    } else if (e.verb == "clock" || e.verb == "zone") {
+      auto& hook = e.verb == "clock" ? onClock : onZone;
+      if (hook) hook(std::stod(e.argument));
+    } else if (e.verb == "restart" || e.verb == "reload") {
+      auto& hook = e.verb == "restart" ? onRestart : onReload;
+      if (hook) hook();
+      break;
     }
   }
 }

@@ -3,7 +3,10 @@
 // Verbs: down X Y, move X Y, up, tap X Y (down now, up in the next frame), key back,
 // focus lost, focus gained (the window's focus, as the system reports it), screenshot FILE,
 // dump, quit, ad close (close the advert on screen now), ad watch (let it run to its end, then
-// close it). X and Y are pixels of the screen, origin top left.
+// close it), restart (the process starts again on the same data folder), reload (the game scene
+// is loaded again in the same process), clock SECONDS (the device clock jumps by a signed count
+// of seconds), zone HOURS (the device's time zone becomes UTC plus HOURS). X and Y are pixels of
+// the screen, origin top left. Times count from the first start, across restarts.
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -37,6 +40,10 @@ class ScriptedInput final : public InputSource {
   std::function<void()> onQuit;
   // "ad close" and "ad watch", with "close" or "watch".
   std::function<void(const std::string& action)> onAdvert;
+  // "restart" and "reload": the program does them between frames; the events after them wait.
+  std::function<void()> onRestart, onReload;
+  // "clock SECONDS" and "zone HOURS".
+  std::function<void(double seconds)> onClock, onZone;
   // While this says no, pointer and key events wait (in order) instead of reaching a screen that
   // cannot take them yet; the events after them wait too.
   std::function<bool()> acceptsInput;
@@ -44,6 +51,14 @@ class ScriptedInput final : public InputSource {
   // Applies every event whose time (real seconds since start) has come.
   void Poll() override;
   bool Finished() const { return next_ >= events_.size() && !pendingUp_; }
+  // Seconds since the first start: the frame clock restarts with the process, the script does not.
+  double Elapsed() const;
+  void Restarted(double secondsBefore) { before_ += secondsBefore; }
+  // Appends an event no earlier than the last one (a player deciding as the run goes).
+  void Add(ScriptEvent event) { events_.push_back(std::move(event)); }
+  const std::vector<ScriptEvent>& events() const { return events_; }
+  // The next event is a restart.
+  bool RestartsNext() const { return next_ < events_.size() && events_[next_].verb == "restart"; }
 
  private:
   std::vector<ScriptEvent> events_;
@@ -51,6 +66,7 @@ class ScriptedInput final : public InputSource {
   bool pendingUp_ = false;
   glm::vec2 upAt_{0.0f};
   bool holdReported_ = false;
+  double before_ = 0;
 };
 
 }  // namespace platform
