@@ -97,8 +97,12 @@ platform::Coroutine GameWindow::CashOutRefresh() {
     if (KochavaAttributeHandler::HaveCashOut()) {
       if (phoneBtn) phoneBtn->gameObject().SetActive(true);
       if (cardIcon) cardIcon->gameObject().SetActive(true);
-      SetParentAnchored(coinIcon, {-237.0f, -60.0f});
-      SetParentAnchored(dollarIcon, {45.2f, -60.0f});
+      // Three counters share the bar: each icon hangs over its own plate's left end, so the
+      // plates leave room for it after the plate before.
+      SetParentAnchored(coinIcon, {-355.0f, -60.0f});
+      SetParentAnchored(dollarIcon, {-34.0f, -60.0f});
+      // The gift-card counter is set as a whole, not through an icon.
+      if (auto* card = cardIcon ? cardIcon->gameObject().rectTransform() : nullptr) card->anchoredPosition = {257.0f, -60.0f};
     }
     co_await platform::WaitForSeconds(kCashOutRefresh);
   }

@@ -58,7 +58,7 @@ void PaypalView::FillBars() {
   const int64_t coinGoal = global.CashOutCoinCount();
   SetBar(coinFill, static_cast<double>(profile.Coin()), static_cast<double>(coinGoal),
          QvGame::Utility::FormatMoneyString(profile.Coin(), 5, false) + "/" +
-             QvGame::Utility::FormatMoneyString(coinGoal, 5, false));
+             QvGame::Utility::FormatMoneyString(coinGoal, kCoinGoalDigits, true));
   const int dollarGoal = global.CashOutDollarCount();
   SetBar(dollarFill, profile.Dollar(), dollarGoal,
          DollarsDisPlay::FormatDollars(profile.Dollar()) + "/" + std::to_string(dollarGoal));

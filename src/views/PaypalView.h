@@ -11,6 +11,8 @@ class PaypalView final : public BoardFreezingView {
  public:
   // The fruit goal is fixed at 26, whatever the fruit table holds.
   static constexpr int kFruitGoal = 26;
+  // The coin goal in its shortest form (1M, 500K): a round number reads badly as "1,000K".
+  static constexpr int kCoinGoalDigits = 3;
   // How far the top bar moves down on a tall screen.
   static constexpr float kBangTopY = -100.0f;
 

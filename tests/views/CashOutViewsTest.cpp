@@ -7,6 +7,7 @@
 #include "core/contexts/CashGuideViewContext.h"
 #include "data/GameData.h"
 #include "platform/engine/Prefs.h"
+#include "platform/render/Camera.h"
 #include "platform/render/Sprite.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -58,6 +59,34 @@ TEST_F(CashOutViewsTest, EveryBalanceCounterOpensTheCashOutPageOnlyInCashOutMode
   }
 }
 
+// In cash-out mode the top bar holds three counters and the settings button: every counter's icon,
+// which hangs over its own plate's left end, stays clear of the plate before it.
+TEST_F(CashOutViewsTest, TheTopBarsIconsStayClearOfThePlatesBeforeThem) {
+  SetCashOut(true);
+  StepSeconds(2.1);  // the window's next look at the mode
+  auto bounds = [](const char* path) {
+    platform::Transform* found = window().transform().Find(path);
+    EXPECT_NE(found, nullptr) << path;
+    glm::vec3 corners[4];
+    found->gameObject().rectTransform()->GetWorldCorners(corners);
+    return std::pair<float, float>{corners[0].x, corners[2].x};
+  };
+  const std::pair<const char*, const char*> neighbours[] = {
+      {"top/coin", "top/dollar/icon"}, {"top/dollar", "top/card/icon"}, {"top/card", "top/settingBtn"}};
+  for (auto [plate, next] : neighbours) {
+    SCOPED_TRACE(next);
+    EXPECT_LT(bounds(plate).second, bounds(next).first);
+  }
+  // The bar stays where it is, the first icon and the settings button on the screen.
+  EXPECT_EQ(window().transform().Find("top")->gameObject().rectTransform()->anchoredPosition.x, 0.0f);
+  for (const char* path : {"top/coin/icon", "top/settingBtn"}) {
+    glm::vec3 corners[4];
+    window().transform().Find(path)->gameObject().rectTransform()->GetWorldCorners(corners);
+    EXPECT_GE(platform::Camera::main()->WorldToScreenPoint(corners[0]).x, 0.0f) << path;
+    EXPECT_LE(platform::Camera::main()->WorldToScreenPoint(corners[2]).x, platform::Screen::width) << path;
+  }
+}
+
 TEST_F(CashOutViewsTest, BarsShowTheBalancesAgainstTheThresholds) {
   const GlobalConfigData& global = GameData::Instance().globalConfigDataList.at(0);
   auto& fruits = GameData::Instance().fruitDataList;
@@ -68,7 +97,7 @@ TEST_F(CashOutViewsTest, BarsShowTheBalancesAgainstTheThresholds) {
     int fruitsOwned;
     std::string coinText, dollarText, cardText, fruitText;
   };
-  const std::string coinGoal = "/1,000K";  // 1000000 coins in the shipped tables, shortened past 5 digits
+  const std::string coinGoal = "/1M";  // 1000000 coins in the shipped tables
   ASSERT_EQ(global.CashOutCoinCount(), 1000000);
   const Case cases[] = {
       {0, 0.0f, 0, 0, "0" + coinGoal, "0/" + std::to_string(global.CashOutDollarCount()), "0/10", "0/26"},
