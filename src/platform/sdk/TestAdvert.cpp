@@ -93,7 +93,12 @@ void TestAdvert::Refresh() {
   bool closable = finished_ || elapsed() + 1e-9 >= play_.closableAfter;
   if (closeButton && closable != closeButton->gameObject().activeSelf()) closeButton->gameObject().SetActive(closable);
   if (progressFill) progressFill->fillAmount = play_.length > 0 ? static_cast<float>(1 - left / play_.length) : 1.0f;
-  if (countdownText) countdownText->text = finished_ ? std::string() : std::to_string(static_cast<int>(std::ceil(left - 1e-9)));
+  if (countdownText) {
+    countdownText->text = finished_ ? std::string() : std::to_string(static_cast<int>(std::ceil(left - 1e-9)));
+    // The countdown's badge goes with its last second.
+    if (Transform* badge = countdownText->transform().parent(); badge && badge->gameObject().activeSelf() == finished_)
+      badge->gameObject().SetActive(!finished_);
+  }
   if (!noticeText) return;
   if (!play_.rewarded)
     noticeText->text = closable ? "Advert" : "Advert - you can close it in " + std::to_string(static_cast<int>(std::ceil(play_.closableAfter - elapsed() - 1e-9))) + " s";

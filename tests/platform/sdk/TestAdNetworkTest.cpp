@@ -9,6 +9,8 @@
 #include "platform/input/Input.h"
 #include "platform/sdk/TestAdNetwork.h"
 #include "platform/sdk/TestAdvert.h"
+#include "platform/engine/Application.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Button.h"
 #include "support/EngineFixture.h"
 
@@ -133,6 +135,61 @@ TEST_F(TestAdNetworkTest, AnInterstitialCoversTheScreenAndClosesOnceItRanItsLeng
   EXPECT_FALSE(Advert());
   EXPECT_FALSE(network->IsShowingAd());
   EXPECT_EQ(events, (std::vector<std::string>{"displayed i1", "hidden i1"}));
+}
+
+// Portrait, tall, squat and landscape screens: the whole advert is on the screen, its parts do not
+// cover each other, and the countdown's badge goes once the countdown is over.
+TEST_F(TestAdNetworkTest, TheAdvertFitsEveryScreenShapeAndItsCountdownBadgeGoesWhenDone) {
+  Use({{"testAdsInitMs", 0}, {"testAdsLoadMs", 0}, {"testAdsInterstitialMs", 3000}});
+  Step();
+  struct Box {
+    glm::vec2 lo, hi;
+    bool Overlaps(const Box& o) const { return lo.x < o.hi.x && o.lo.x < hi.x && lo.y < o.hi.y && o.lo.y < hi.y; }
+  };
+  auto screenBox = [](platform::Transform& t) {
+    auto* canvas = t.gameObject().GetComponentInParent<platform::Canvas>();
+    glm::vec3 corners[4];
+    t.gameObject().rectTransform()->GetWorldCorners(corners);
+    Box box{glm::vec2(1e9f), glm::vec2(-1e9f)};
+    for (glm::vec3 c : corners) {
+      glm::vec2 p(canvas->WorldToScreen() * glm::vec4(c, 1.0f));
+      box.lo = glm::min(box.lo, p);
+      box.hi = glm::max(box.hi, p);
+    }
+    return box;
+  };
+  const glm::ivec2 screens[] = {{1080, 1920}, {1080, 2400}, {1080, 1350}, {1920, 1080}};
+  for (glm::ivec2 screen : screens) {
+    SCOPED_TRACE(testing::Message() << screen.x << "x" << screen.y);
+    platform::Screen::width = screen.x;
+    platform::Screen::height = screen.y;
+    network->LoadInterstitial("i1");
+    Step(2);
+    network->ShowInterstitial("i1");
+    Step();
+    platform::TestAdvert* advert = Advert();
+    ASSERT_NE(advert, nullptr);
+    std::vector<std::pair<std::string, Box>> parts;
+    for (const char* name : {"icon", "brand", "headline", "installBtn", "badge", "timer", "progress", "notice"})
+      if (platform::Transform* part = advert->transform().Find(name)) parts.emplace_back(name, screenBox(*part));
+    ASSERT_EQ(parts.size(), 8u);
+    for (size_t i = 0; i < parts.size(); ++i) {
+      const Box& b = parts[i].second;
+      EXPECT_TRUE(b.lo.x >= -1 && b.lo.y >= -1 && b.hi.x <= screen.x + 1 && b.hi.y <= screen.y + 1) << parts[i].first << " leaves the screen";
+      for (size_t k = i + 1; k < parts.size(); ++k)
+        if (parts[i].first != "badge" || parts[k].first != "timer")
+          EXPECT_FALSE(b.Overlaps(parts[k].second)) << parts[i].first << " covers " << parts[k].first;
+    }
+    platform::Transform* badge = advert->transform().Find("timer");
+    EXPECT_TRUE(badge->gameObject().activeSelf());
+    StepSeconds(3.2);
+    ASSERT_EQ(Advert(), advert);
+    EXPECT_FALSE(badge->gameObject().activeSelf()) << "an empty countdown badge";
+    ASSERT_TRUE(network->CloseShowing());
+    Step(2);
+  }
+  platform::Screen::width = 1080;
+  platform::Screen::height = 1920;
 }
 
 TEST_F(TestAdNetworkTest, ARewardedAdvertPaysOnlyWhenWatchedToTheEnd) {
