@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "board/DollarsDisPlay.h"
+#include <fmt/format.h>
+
+#include "board/Balance.h"
 #include "board/ReleaseController.h"
 #include "data/GlobalConfigData.h"
 #include "data/Profile.h"
@@ -66,4 +68,9 @@ void BonusPrize::Credit(Profile& profile) const {
     platform::Log::Error("bonus prize of unknown kind \"{}\" not credited", name);
 }
 
-std::string BonusPrize::CountText() const { return DollarsDisPlay::FormatDollars(count); }
+std::string BonusPrize::Label() const {
+  if (name != kDollar) return std::to_string(static_cast<int64_t>(count));
+  const int64_t cents = Balance::Cents(count);
+  const std::string whole = "$" + std::to_string(cents / 100);
+  return cents % 100 == 0 ? whole : whole + fmt::format(".{:02}", cents % 100);
+}

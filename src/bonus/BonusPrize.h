@@ -34,6 +34,7 @@ struct BonusPrize {
   static std::array<BonusPrize, kPaid + kDecoys> DrawGame(const Profile& profile, const GlobalConfigData& globalData);
   // Adds the prize to the player's balance; the record saves itself and raises its change event.
   void Credit(Profile& profile) const;
-  // The amount as players read it: 2 decimals at most, no trailing zeros (0.15, 7.5, 12).
-  std::string CountText() const;
+  // The prize as a card or an egg shows it: dollars as money ($0.15, $7.50, $12), the other kinds
+  // as whole numbers (1000).
+  std::string Label() const;
 };

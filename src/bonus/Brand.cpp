@@ -33,7 +33,7 @@ void Brand::Init(int id, const BrandData& value) {
     icon->color = kGrey;
   }
   if (count) {
-    count->text = value.CountText();
+    count->text = value.Label();
     count->color = kGrey;
   }
   SetOutline(false);

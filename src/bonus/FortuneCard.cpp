@@ -25,7 +25,7 @@ void FortuneCard::SetCard(const FortuneCardData& cd) {
   cardData = cd;
   parentView = FortuneCardView::Instance();
   if (frontImage) frontImage->sprite = cd.sprite;
-  if (countText) countText->text = cd.name == BonusPrize::kDollar ? "$" + cd.CountText() : std::to_string(static_cast<int>(cd.count));
+  if (countText) countText->text = cd.Label();
   if (!backButton) return;
   backButton->interactable = false;
   backButton->onClick.RemoveAllListeners();

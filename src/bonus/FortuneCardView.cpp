@@ -79,6 +79,8 @@ void FortuneCardView::OnCardClick(FortuneCard& card) {
   if (slotsIndex > 1) return;
   if (!firstCardClick) {
     firstCardClick = true;
+    // The free pick is taken: the line saying the first one is free goes.
+    if (platform::Transform* hint = transform().Find(kFreeHint)) hint->gameObject().SetActive(false);
     if (closeBtn) closeBtn->gameObject().SetActive(true);
     PayNext(card);
     for (auto& other : cardList)

@@ -21,6 +21,8 @@ class FortuneCardView final : public QvGame::AlphaChangeView {
  public:
   static constexpr const char* kShuffleAnimation = "animation";
   static constexpr int kPicks = 3;
+  // The line that says the first pick is free; hidden once it is taken.
+  static constexpr const char* kFreeHint = "bg/hint";
   // Real seconds after a tap at which the click lock opens again, whatever became of the advert.
   static constexpr float kRestoreDelay = 3.0f;
 

@@ -80,6 +80,8 @@ void ThrowingEggView::OnEggSmashed(int eggId) {
   // Three prizes are paid; a smash beyond them (an advert finishing late) finds nothing to light.
   if (onclickTime >= kSmashes || onclickTime >= static_cast<int>(brandslist.size())) return;
   ++onclickTime;
+  // The free smash is taken: the line saying the first one is free goes.
+  if (platform::Transform* hint = transform().Find(kFreeHint)) hint->gameObject().SetActive(false);
   if (mask1) mask1->SetActive(true);
   platform::Ref<Brand> brand = brandslist[onclickTime - 1];
   if (!brand) return;

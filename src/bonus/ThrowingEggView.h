@@ -19,6 +19,8 @@ class Profile;
 class ThrowingEggView final : public QvGame::BaseView {
  public:
   static constexpr int kSmashes = 3;
+  // The line that says the first pick is free; hidden once it is taken.
+  static constexpr const char* kFreeHint = "bg/hint";
   // The top bar clears the notch of a tall screen by this much.
   static constexpr glm::vec2 kBangTopPosition{0.0f, -50.0f};
 

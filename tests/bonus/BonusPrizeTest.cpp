@@ -94,8 +94,19 @@ TEST_F(BonusPrizeTest, CreditAddsToTheRightBalanceAndShowsTheAmountShort) {
   EXPECT_FLOAT_EQ(profile().Dollar(), 1.15f);
   EXPECT_EQ(profile().DragBallCount(), 22);
   EXPECT_TRUE(log.Contains("unknown kind \"gem\""));
-  const std::pair<float, const char*> texts[] = {{0.15f, "0.15"}, {7.5f, "7.5"}, {12.0f, "12"}, {12000.0f, "12000"}};
-  for (auto [count, text] : texts) EXPECT_EQ((BonusPrize{BonusPrize::kDollar, count}.CountText()), text);
+}
+
+TEST(BonusPrizeLabelTest, CardsAndEggsShowMoneyOneWay) {
+  const struct {
+    const char* kind;
+    float count;
+    const char* label;
+  } cases[] = {
+      {BonusPrize::kDollar, 0.15f, "$0.15"}, {BonusPrize::kDollar, 6.5f, "$6.50"}, {BonusPrize::kDollar, 7.5f, "$7.50"},
+      {BonusPrize::kDollar, 0.1f, "$0.10"},  {BonusPrize::kDollar, 12.0f, "$12"},  {BonusPrize::kDollar, 2.25f, "$2.25"},
+      {BonusPrize::kCoin, 12000.0f, "12000"}, {BonusPrize::kDice, 5.0f, "5"},
+  };
+  for (const auto& c : cases) EXPECT_EQ((BonusPrize{c.kind, c.count}.Label()), c.label) << c.kind << " " << c.count;
 }
 
 }  // namespace

@@ -42,9 +42,7 @@ TEST_F(FortuneCardViewTest, SixFacesShowTheThreePrizesAndThreeDecoysThenTurnAndS
   std::multiset<std::string> shown;
   for (const auto& card : view->cardList) shown.insert(card->countText->text);
   for (const auto& prize : paid)
-    EXPECT_EQ(shown.count(prize.name == BonusPrize::kDollar ? "$" + prize.CountText()
-                                                           : std::to_string(static_cast<int>(prize.count))),
-              1u);
+    EXPECT_EQ(shown.count(prize.Label()), 1u);
   EXPECT_FALSE(view->closeBtn->gameObject().activeSelf());
 
   StepSeconds(1.0);
@@ -63,7 +61,10 @@ TEST_F(FortuneCardViewTest, SixFacesShowTheThreePrizesAndThreeDecoysThenTurnAndS
 TEST_F(FortuneCardViewTest, TheFreePickPaysTheFirstPrizeWhicheverCardIsTapped) {
   WaitForShuffle();
   float before = Balance();
+  platform::GameObject& freeHint = view->transform().Find(FortuneCardView::kFreeHint)->gameObject();
+  EXPECT_TRUE(freeHint.activeSelf());
   TapOn(Card(4).backTransform->transform());
+  EXPECT_FALSE(freeHint.activeSelf()) << "the free pick is taken";
   EXPECT_TRUE(view->closeBtn->gameObject().activeSelf());
   EXPECT_EQ(Card(4).cardData.count, paid[0].count);
   EXPECT_EQ(Card(4).countText->text, std::to_string(static_cast<int>(paid[0].count)));
@@ -112,9 +113,7 @@ TEST_F(FortuneCardViewTest, LaterPicksPayOnlyAfterAWatchedAdvertAndTheGameThenCl
     WatchAdvert();
     StepSeconds(1.1);
     EXPECT_EQ(card.cardData.name, paid[pick].name) << "pick " << pick;
-    std::string shown = paid[pick].name == BonusPrize::kDollar ? "$" + paid[pick].CountText()
-                                                              : std::to_string(static_cast<int>(paid[pick].count));
-    EXPECT_EQ(card.countText->text, shown) << "pick " << pick;
+    EXPECT_EQ(card.countText->text, paid[pick].Label()) << "pick " << pick;
     EXPECT_FLOAT_EQ(Held(paid[pick].name), before + paid[pick].count) << "pick " << pick;
     if (pick == 1) StepSeconds(2.0);
   }

@@ -35,9 +35,21 @@ TEST_F(ThrowingEggViewTest, TheFreeSmashLightsTheFirstValueAndPaysItWhenTheFlyEn
   ASSERT_EQ(view->brandslist[0]->brand.count, first.count);  // the slot of the first smash holds value A
   StepSeconds(0.5);
   float before = Balance();
+  platform::GameObject& freeHint = view->transform().Find(ThrowingEggView::kFreeHint)->gameObject();
+  EXPECT_TRUE(freeHint.activeSelf());
+  // Money above the eggs reads as on the cards: "$7.50", never "7.5".
+  int dollars = 0;
+  for (const auto& brand : view->brandslist)
+    if (brand->brand.name == BonusPrize::kDollar) {
+      ++dollars;
+      EXPECT_EQ(brand->count->text, brand->brand.Label());
+      EXPECT_EQ(brand->count->text.front(), '$');
+    }
+  EXPECT_GE(dollars, 3) << "the decoys are dollars";
 
   TapOn(EggAt(3).transform());
   EXPECT_EQ(view->onclickTime, 1);
+  EXPECT_FALSE(freeHint.activeSelf()) << "the free smash is taken";
   EXPECT_FALSE(EggAt(3).isCanOnclick);
   EXPECT_TRUE(view->mask1->activeSelf());
   const auto* pool = QvGame::ResourceManager::Instance().FindPool(Brand::kTokenPool);
