@@ -52,10 +52,11 @@ void CutoutMask::Populate(platform::GraphicDrawer& drawer, glm::vec4 drawColor) 
       hi = glm::max(hi, local);
     }
   }
-  HoleFrame::Draw(drawer, outer, lo, hi, drawColor);
+  HoleFrame::Draw(drawer, outer, lo, hi, drawColor, cornerRadius);
 }
 
 void CutoutMask::Fields(platform::FieldVisitor& v) {
   Graphic::Fields(v);
   v.Field("target", target);
+  v.Field("cornerRadius", cornerRadius);
 }

@@ -10,6 +10,8 @@ class CutoutMask final : public platform::Graphic {
   static constexpr const char* kCutoutName = "cutout";
 
   platform::Ref<platform::RectTransform> target;
+  // Rounds the hole's corners to follow the rounded frame drawn around the cut-out.
+  float cornerRadius = 0.0f;
 
   void SetActive(bool active);
   // Puts the cut-out over a control's rect.

@@ -9,9 +9,10 @@
 
 namespace HoleFrame {
 
-// Corners in the order bottom left, top left, top right, bottom right.
+// Corners in the order bottom left, top left, top right, bottom right. With a corner radius the
+// hole's corners are rounded, so that a rounded frame drawn around it leaves nothing square showing.
 void Draw(platform::GraphicDrawer& drawer, const platform::Rect& outer, glm::vec2 holeMin, glm::vec2 holeMax,
-          glm::vec4 color);
+          glm::vec4 color, float cornerRadius = 0.0f);
 
 // Whether the screen point lies in rect, as seen through the canvas of graphic.
 bool Contains(const platform::Graphic& graphic, const platform::RectTransform& rect, glm::vec2 screenPoint);

@@ -4,7 +4,9 @@
 
 #include "WidgetFixture.h"
 #include "core/ResourceManager.h"
+#include "platform/engine/Prefab.h"
 #include "platform/engine/Resources.h"
+#include "platform/render/Renderer.h"
 #include "support/ScratchAssets.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Text.h"
@@ -105,6 +107,30 @@ TEST_F(EffectsTest, CutoutMaskLetsTouchesThroughTheCutoutOnly) {
   mask->SetTarget(platform::Rect{540, 960, 300, 300});
   EXPECT_FALSE(mask->raycastFilter({540, 960}));
   EXPECT_TRUE(mask->raycastFilter(onClaim));
+}
+
+// The guide's frame is a rounded glow 20 units around its cut-out: the dark backdrop fills the hole's
+// corners up to that curve instead of leaving square corners of the board showing past it.
+TEST_F(EffectsTest, TheGuidesCutoutHasTheRoundedCornersOfItsFrame) {
+  const json* guide = platform::Prefab::Load("Prefab/guide");
+  ASSERT_NE(guide, nullptr);
+  json shipped;
+  for (const json& child : (*guide)["children"])
+    if (child["name"] == "mask") shipped = child["components"][0];
+  ASSERT_EQ(shipped["type"], "CutoutMask");
+  json mask = FullScreen("guide", "CutoutMask", {{{"name", "cutout"}, {"rect", json::object()}}});
+  mask["components"][0] = shipped;
+  mask["components"][0]["color"] = {1, 0, 0, 1};
+  platform::GameObject* canvas = Canvas(json::array({mask}));
+  auto renderer = platform::Renderer::CreateOffscreen(1080, 1920);
+  ASSERT_TRUE(renderer);
+  canvas->transform().Find("guide")->gameObject().GetComponent<CutoutMask>()->SetTarget(platform::Rect{540, 960, 400, 200});
+  renderer->RenderFrame();
+  auto dark = [&](int x, int y) { return renderer->ReadPixel(x, y).r > 200; };
+  // The hole spans x 340-740 and y 860-1060.
+  for (auto [x, y] : {std::pair{343, 863}, {737, 863}, {343, 1057}, {737, 1057}}) EXPECT_TRUE(dark(x, y)) << "corner " << x << ", " << y;
+  for (auto [x, y] : {std::pair{540, 863}, {343, 960}, {540, 960}, {737, 960}, {540, 1057}}) EXPECT_FALSE(dark(x, y)) << x << ", " << y;
+  EXPECT_TRUE(dark(540, 800));
 }
 
 TEST_F(EffectsTest, HollowOutMaskOpensOverItsTarget) {
