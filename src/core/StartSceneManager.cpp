@@ -1,6 +1,8 @@
 #include "core/StartSceneManager.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cmath>
 
 #include "core/AudioManager.h"
 #include "core/QvGameFramework.h"
@@ -8,6 +10,7 @@
 #include "platform/engine/FieldVisitor.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/IfAlive.h"
+#include "platform/engine/Time.h"
 
 PEGDROP_REGISTER_COMPONENT(StartSceneManager);
 
@@ -46,17 +49,15 @@ platform::Coroutine StartSceneManager::LoadingSequence() {
   if (QvGame::AudioManager* audio = QvGame::AudioManager::Instance()) audio->PlayTone(kStartTone);
   loading = platform::SceneManager::Instance().LoadSceneAsync(kGameScene);
   loading->allowSceneActivation = false;
+  // The bar follows the load every frame, at most as fast as kFillSeconds allows, and the game
+  // comes once it is full: a load quicker than a look shows the bar filling, not 0 % then the game.
+  float shown = 0;
   while (!loading->isDone) {
-    co_await platform::WaitForSeconds(1);
-    float progress = loading->progress;
-    if (progressFill) {
-      progressFill->fillAmount = progress;
-      if (progressText) progressText->text = ProgressLabel(progress * 100.0f);
-    }
-    if (progress >= 0.9f) {
-      if (progressFill) progressFill->fillAmount = 1.0f;
-      if (progressText) progressText->text = ProgressLabel(100);
-      loading->allowSceneActivation = true;
-    }
+    co_await platform::NextFrame();
+    float loaded = std::min(1.0f, loading->progress / kHeldProgress);
+    shown = std::min(loaded, shown + platform::Time::unscaledDeltaTime / kFillSeconds);
+    if (progressFill) progressFill->fillAmount = shown;
+    if (progressText) progressText->text = ProgressLabel(std::round(shown * 100.0f));
+    if (shown >= 1.0f) loading->allowSceneActivation = true;
   }
 }

@@ -15,6 +15,10 @@ class StartSceneManager final : public platform::Behaviour {
   static constexpr const char* kGameScene = "Game";
   // The sound of the loading sequence.
   static constexpr const char* kStartTone = "star";
+  // The load holds at this progress until the scene may come; the bar shows it as full.
+  static constexpr float kHeldProgress = 0.9f;
+  // The bar takes at least this long to fill, so that a quick load is seen moving.
+  static constexpr float kFillSeconds = 0.8f;
 
   platform::Ref<platform::Transform> barTransform;  // not used
   platform::Ref<platform::Image> progressFill;

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "core/QvGameFramework.h"
 
 #include "core/KwLocalization.h"
@@ -119,7 +122,8 @@ TEST_F(FrameworkTest, LoadingSceneFollowsProgressAndHandsOverToTheGame) {
   auto& speaker = platform::AudioOutput::UseSilent();
   StepSeconds(0.5);
   EXPECT_TRUE(android->activeSelf());
-  // The bar is checked once a second; when the load reports 0.9 it is full and the game comes.
+  // The bar follows the load frame by frame and fills before the game comes, however quick the
+  // load: it is seen between empty and full, never going back.
   std::string lastText;
   float lastFill = 0;
   auto* last = root->AddComponent<LastWords>();
@@ -127,8 +131,14 @@ TEST_F(FrameworkTest, LoadingSceneFollowsProgressAndHandsOverToTheGame) {
   last->fill = fill;
   last->lastText = &lastText;
   last->lastFill = &lastFill;
-  for (int frame = 0; frame < 20 * 60 && loadingScene; ++frame) Step();
+  std::vector<float> fills;
+  for (int frame = 0; frame < 20 * 60 && loadingScene; ++frame) {
+    Step();
+    if (fills.empty() || fills.back() != lastFill) fills.push_back(lastFill);
+  }
   EXPECT_FALSE(loadingScene);
+  EXPECT_GE(std::ranges::count_if(fills, [](float f) { return f > 0 && f < 1; }), 10) << "the bar jumped";
+  EXPECT_TRUE(std::ranges::is_sorted(fills));
   EXPECT_EQ(lastText, "Loading ...100%");
   EXPECT_FLOAT_EQ(lastFill, 1.0f);
   EXPECT_EQ(SceneManager::Instance().GetActiveScene().name(), "Game");
