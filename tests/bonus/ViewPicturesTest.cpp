@@ -10,6 +10,9 @@
 #include "core/contexts/ThrowingEggViewContext.h"
 #include "platform/engine/RectTransform.h"
 #include "platform/render/Camera.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/engine/Application.h"
+#include "platform/render/Renderer.h"
 #include "platform/ui/Button.h"
 
 namespace {
@@ -86,5 +89,39 @@ TEST_P(ViewPicturesTest, Lottery) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, ViewPicturesTest, testing::Values(1920, 2340));
+
+// On screens wider than the board column (16:9 in a window, 4:5) the backdrop fills the sides:
+// they are not the camera's flat colour.
+class WideScreenTest : public testing_support::BonusFixture, public testing::WithParamInterface<std::pair<int, int>> {
+ protected:
+  void SetUp() override {
+    BonusFixture::SetUp();
+    // The game scene again, made for this screen from its start.
+    platform::Screen::width = GetParam().first;
+    platform::Screen::height = GetParam().second;
+    platform::SceneManager::Instance().LoadScene("Game");
+    Step(2);
+  }
+};
+
+TEST_P(WideScreenTest, TheSidesOfTheBoardShowTheBackdrop) {
+  StepSeconds(0.5);
+  auto renderer = platform::Renderer::CreateOffscreen(platform::Screen::width, platform::Screen::height);
+  ASSERT_TRUE(renderer);
+  renderer->RenderFrame();
+  const glm::vec4 clear = platform::Camera::main()->backgroundColor;
+  const glm::ivec3 flat = glm::ivec3(glm::round(glm::vec3(clear) * 255.0f));
+  int flatPixels = 0, looked = 0;
+  const int band = platform::Screen::width / 10;
+  for (int y = 0; y < platform::Screen::height; y += 7)
+    for (int x : {1, band / 2, band, platform::Screen::width - 2, platform::Screen::width - band}) {
+      auto pixel = renderer->ReadPixel(x, y);
+      ++looked;
+      if (glm::all(glm::lessThanEqual(glm::abs(glm::ivec3(pixel.r, pixel.g, pixel.b) - flat), glm::ivec3(2)))) ++flatPixels;
+    }
+  EXPECT_LT(flatPixels, looked / 10) << flatPixels << " of " << looked << " side pixels are the camera's flat colour";
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, WideScreenTest, testing::Values(std::pair{1920, 1080}, std::pair{1080, 1350}, std::pair{1080, 1920}));
 
 }  // namespace
