@@ -141,6 +141,7 @@ TEST_F(LocalNotificationTest, BadScheduleFilesAreLoggedAndTheGoodEntriesKept) {
   const Case cases[] = {
       {"<html><body>502 Bad Gateway</body></html>", 0, "is not a JSON array"},
       {R"({"id":1})", 0, "is not a JSON array"},
+      {std::string(100000, '[') + std::string(100000, ']'), 0, "nested deeper than 128 levels"},
       {"[{\"id\":\"one\"}," + good + "]", 1, "entry 0 is skipped"},
       {"[7," + good + "]", 1, "entry 0 is skipped"},
   };

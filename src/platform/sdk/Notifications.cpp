@@ -8,6 +8,7 @@
 #include "platform/engine/Application.h"
 #include "platform/engine/Clock.h"
 #include "platform/engine/Files.h"
+#include "platform/engine/JsonText.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Resources.h"
 #include "platform/render/Renderer.h"
@@ -107,11 +108,14 @@ void Notifications::Load() {
   std::filesystem::path file = ScheduleFile();
   auto text = Files::ReadText(file);
   if (!text) return;
-  nlohmann::json rows = nlohmann::json::parse(*text, nullptr, false);
-  if (!rows.is_array()) {
-    Log::Warning("notifications: {} is not a JSON array; the schedule starts empty", file.string());
+  std::string error;
+  auto parsed = JsonText::Parse(*text, error);
+  if (!parsed || !parsed->is_array()) {
+    Log::Warning("notifications: {} is not a JSON array{}; the schedule starts empty", file.string(),
+                 error.empty() ? "" : " (" + error + ")");
     return;
   }
+  const nlohmann::json& rows = *parsed;
   for (size_t i = 0; i < rows.size(); ++i) {
     try {
       const nlohmann::json& row = rows[i];
