@@ -1,11 +1,13 @@
 #include "platform/render/PictureDecoder.h"
 
+// jpeglib.h uses FILE and size_t without including their headers.
+#include <cstdio>
+
 #include <jpeglib.h>
 #include <png.h>
 
 #include <algorithm>
 #include <csetjmp>
-#include <cstdio>
 #include <vector>
 
 namespace platform::PictureDecoder {
