@@ -211,6 +211,7 @@ int RunWindow(const Options& options) {
   // The renderer maps window pixels to screen pixels itself (letterboxing included).
   SdlInput input;
   QvGame::Runtime::UseInput([&] { input.Poll(); });
+  Application::hasKeyboard = true;
   SDL_Window* window = renderer->window();
   // Where the player left the window last time, and F11 / Alt+Enter for the full screen.
   const std::filesystem::path placementFile = Application::persistentDataPath / kWindowPlacementFile;

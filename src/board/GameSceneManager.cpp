@@ -34,9 +34,12 @@
 #include "platform/engine/StateDump.h"
 #include "platform/engine/Time.h"
 #include "platform/input/Input.h"
+#include "platform/physics/BoxCollider2D.h"
 #include "platform/physics/LayerMask.h"
 #include "platform/physics/Physics2D.h"
 #include "platform/render/Camera.h"
+#include "platform/sdk/AdNetwork.h"
+#include "platform/ui/EventSystem.h"
 #include "services/KochavaAttributeHandler.h"
 
 namespace {
@@ -104,29 +107,65 @@ void GameSceneManager::Update() {
       ballToneTimer = kToneRearm;
     }
   }
-  if (platform::Input::GetMouseButtonDown(0)) creatBallSpace = kFirstDropSpace;
-  if (!platform::Input::GetMouseButton(0)) return;
+  const bool pressHeld = platform::Input::GetMouseButton(0);
+  const bool keyHeld = !pressHeld && DropKeyHeld();
+  if (platform::Input::GetMouseButtonDown(0) || (keyHeld && platform::Input::GetKeyDown(platform::KeyCode::Space)))
+    creatBallSpace = kFirstDropSpace;
+  if (!pressHeld && !keyHeld) return;
   creatBallSpace += platform::Time::deltaTime;
   if (creatBallSpace <= kDropSpace || gameState == GameState::SPECIAL) return;
   creatBallSpace = 0;
+  if (keyHeld) {
+    DropAt(KeyDropX());
+    return;
+  }
   if (QvGame::Utility::IsPointerOverUIObject(0)) return;
   TryDrop();
 }
 
+// Space held on the desktop drops as a held press does, where a press on the drop row would reach
+// the board (not while a view, the tutorial's mask or an advert covers it).
+bool GameSceneManager::DropKeyHeld() const {
+  if (!platform::Input::GetKey(platform::KeyCode::Space) || platform::AdNetwork::Instance().IsShowingAd()) return false;
+  platform::Camera* camera = platform::Camera::main();
+  platform::GameObject* area = platform::GameObject::FindWithTag(kDropAreaTag);
+  auto* collider = area ? area->GetComponent<platform::BoxCollider2D>() : nullptr;
+  if (!camera || !collider) return false;
+  // Just above the pegs: the top of the drop area lies under the wheel's panel.
+  const float bottom = collider->transform().position().y + collider->offset().y -
+                       collider->size().y * collider->transform().lossyScale().y * 0.5f;
+  const glm::vec3 drop(KeyDropX(), bottom + kKeyDropAbovePegs, 0.0f);
+  return platform::EventSystem::current().RaycastTop(glm::vec2(camera->WorldToScreenPoint(drop))) == nullptr;
+}
+
+// The pointer's column when the pointer is over the board's drop range, the board's centre otherwise.
+float GameSceneManager::KeyDropX() const {
+  platform::Camera* camera = platform::Camera::main();
+  if (!camera || !ballController) return 0.0f;
+  const glm::vec2 range = ballController->BallRange;
+  const float x = camera->ScreenToWorldPoint(platform::Input::mousePosition()).x;
+  return x >= range.x && x <= range.y ? x : (range.x + range.y) * 0.5f;
+}
+
 void GameSceneManager::TryDrop() {
   platform::Camera* camera = platform::Camera::main();
-  if (!camera || !profile) return;
+  if (!camera) return;
   glm::vec3 point = camera->ScreenToWorldPoint(platform::Input::mousePosition());
   static const int dropMask = platform::LayerMask::GetMask({kDropLayer});
   if (!platform::Physics2D::OverlapPoint(glm::vec2(point), dropMask)) return;
+  DropAt(point.x);
+}
+
+void GameSceneManager::DropAt(float x) {
+  if (!profile) return;
   if (profile->DragBallCount() <= 0) {
     QvGame::ContextManager::Instance().Push<QvGame::GetBallViewContext>();
     return;
   }
   BoardSound::Vibrate(QvGame::VibrateLevel::Light);
-  if (ballController) ballController->DropCoinBall(point.x);
+  if (ballController) ballController->DropCoinBall(x);
   profile->SetDragBallCount(profile->DragBallCount() - 1);
-  platform::Log::Debug("drop at x {:.2f}: {} balls left", point.x, profile->DragBallCount());
+  platform::Log::Debug("drop at x {:.2f}: {} balls left", x, profile->DragBallCount());
 }
 
 int GameSceneManager::GetMzIDByData() {

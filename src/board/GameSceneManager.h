@@ -21,6 +21,8 @@ class Profile;
 class GameSceneManager final : public platform::Behaviour {
  public:
   static constexpr const char* kDropLayer = "BallCreat";
+  static constexpr const char* kDropAreaTag = "guideDrop";
+  static constexpr float kKeyDropAbovePegs = 0.5f;
   static constexpr float kFirstDropSpace = 0.4f;  // more than kDropSpace: a press drops at once
   static constexpr float kDropSpace = 0.3f;
   static constexpr float kToneRearm = 0.3f;
@@ -68,6 +70,9 @@ class GameSceneManager final : public platform::Behaviour {
 
  private:
   void TryDrop();
+  void DropAt(float x);
+  bool DropKeyHeld() const;
+  float KeyDropX() const;
   void Play777();
   void PlayShower(int type, int count);
   void FinishPrize();

@@ -3,6 +3,7 @@
 #include "core/AudioManager.h"
 #include "core/ContextManager.h"
 #include "core/KwLocalization.h"
+#include "core/MainButtonKey.h"
 #include "core/QvGameData.h"
 #include "core/UIManager.h"
 #include "core/contexts/ExitViewContext.h"
@@ -76,6 +77,7 @@ platform::Coroutine QvGameFramework::StartUpSequence(std::function<void()> finis
 }
 
 void QvGameFramework::Update() {
+  if (!platform::AdNetwork::Instance().IsShowingAd()) MainButtonKey::Update();
   if (!platform::Input::GetKeyDown(platform::KeyCode::Escape)) return;
   // Until the game scene gives the views their root there is nowhere to offer leaving, and the
   // advert network may not have started: the loading screen ignores the key.

@@ -9,7 +9,12 @@
 #include "support/BoardFixture.h"
 #include "board/GameWindow.h"
 #include "core/ContextManager.h"
+#include "core/MainButtonKey.h"
+#include "core/QvGuideHelper.h"
+#include "core/UIManager.h"
+#include "core/contexts/ExitViewContext.h"
 #include "core/contexts/GetBallViewContext.h"
+#include "platform/ui/Button.h"
 #include "core/contexts/WinViewContext.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
@@ -140,6 +145,82 @@ TEST_F(PressToDropTest, DropsAreClampedToTheDropRangeAtTheDropHeight) {
       Release();
       Step();
     }
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// Space held on the desktop drops as a held press does, at the pointer's column over the board or
+// at the board's centre with the pointer elsewhere; with a view open it presses the view's main
+// button instead and drops nothing.
+class SpaceToDropTest : public PressToDropTest {
+ protected:
+  // Holds Space for this many frames; the x of each ball dropped meanwhile.
+  std::vector<float> HoldSpace(int frames) {
+    PressKey(platform::KeyCode::Space);
+    std::vector<float> xs;
+    int count = profile().DragBallCount();
+    for (int i = 0; i < frames; ++i) {
+      Step();
+      if (count > profile().DragBallCount()) {
+        count = profile().DragBallCount();
+        for (platform::GameObject* ball : LiveBalls()) xs.push_back(ball->transform().position().x);
+        xs.erase(xs.begin(), xs.end() - 1);  // the newest is the last one made
+      }
+    }
+    ReleaseKey(platform::KeyCode::Space);
+    Step();
+    return xs;
+  }
+};
+
+TEST_F(SpaceToDropTest, HeldSpaceDropsAtThePointersColumnOrTheBoardsCentre) {
+  QvGame::QvGuideHelper::Instance().SkipAll();  // the first step's mask leaves only its hole pressable
+  Step();
+  struct Case {
+    const char* pointer;
+    glm::vec2 screen;
+    float expectedX;
+  } cases[] = {
+      {"over the board at x 1.5", ScreenOf({1.5f, kDropY}), 1.5f},
+      {"off the screen's top left", {0.0f, 0.0f}, 0.0f},
+  };
+  for (const Case& c : cases) {
+    MovePixel(c.screen);
+    Step();
+    int before = profile().DragBallCount();
+    ASSERT_FALSE(QvGame::ContextManager::Instance().HaveActiveWindow());
+    std::vector<float> xs = HoldSpace(90);
+    EXPECT_EQ(before - profile().DragBallCount(), 5) << c.pointer << ": at once, then every 0.3 s";
+    ASSERT_FALSE(xs.empty()) << c.pointer;
+    EXPECT_NEAR(xs.front(), c.expectedX, 0.05f) << c.pointer;
+    int after = profile().DragBallCount();
+    Step(60);
+    EXPECT_EQ(profile().DragBallCount(), after) << c.pointer << ": the release stops the drops";
+    StepUntilBoardEmpty(30);
+  }
+}
+
+TEST_F(SpaceToDropTest, WithAViewOpenSpaceOrEnterPressesItsMainButtonAndDropsNothing) {
+  for (platform::KeyCode key : {platform::KeyCode::Space, platform::KeyCode::Return}) {
+    bool confirmed = false;
+    QvGame::ContextManager::Instance().Push<QvGame::ExitViewContext>("Leave?", [&confirmed] { confirmed = true; });
+    Step(60);  // the view's entrance
+    auto* root = QvGame::UIManager::Instance().GetSingleUI(QvGame::ContextManager::Instance().PeekOrNull()->ViewType());
+    platform::Button* main = QvGame::MainButtonKey::MainButtonOf(*root);
+    ASSERT_NE(main, nullptr);
+    EXPECT_EQ(main->gameObject().name(), "okBtn") << "the larger of OK and the close cross";
+    int before = profile().DragBallCount();
+    PressKey(key);
+    Step(20);
+    ReleaseKey(key);
+    Step(60);
+    EXPECT_TRUE(confirmed) << "the key did not press OK";
+    EXPECT_EQ(profile().DragBallCount(), before);
+    EXPECT_TRUE(LiveBalls().empty()) << "the key dropped a ball under the view";
+    QvGame::ContextManager::Instance().Clear();
   }
 }
 

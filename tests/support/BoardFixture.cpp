@@ -39,7 +39,10 @@ void BoardFixture::StartGame() {
     Input::BeginFrame();
     if (down_) Input::PointerDown(pointer_);
     if (up_) Input::PointerUp(pointer_);
-    down_ = up_ = false;
+    if (moved_) Input::PointerMove(pointer_);
+    for (auto [key, down] : keys_) down ? Input::KeyDown(key) : Input::KeyUp(key);
+    down_ = up_ = moved_ = false;
+    keys_.clear();
   });
   bool ready = false;
   QvGame::QvGameFramework::Instance().Init([&ready] { ready = true; });
@@ -71,6 +74,15 @@ void BoardFixture::PressPixel(glm::vec2 screen) {
 void BoardFixture::Press(glm::vec2 world) { PressPixel(ScreenOf(world)); }
 
 void BoardFixture::Release() { up_ = true; }
+
+void BoardFixture::MovePixel(glm::vec2 screen) {
+  pointer_ = screen;
+  moved_ = true;
+}
+
+void BoardFixture::PressKey(platform::KeyCode key) { keys_.emplace_back(key, true); }
+
+void BoardFixture::ReleaseKey(platform::KeyCode key) { keys_.emplace_back(key, false); }
 
 void BoardFixture::Tap(glm::vec2 world) {
   Press(world);

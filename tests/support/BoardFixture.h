@@ -12,6 +12,7 @@
 #include "board/GameSceneManager.h"
 #include "data/GameData.h"
 #include "data/Profile.h"
+#include "platform/input/Input.h"
 #include "support/EngineFixture.h"
 
 namespace testing_support {
@@ -34,6 +35,10 @@ class BoardFixture : public EngineFixture {
   void Release();
   // Down in one frame, up in the next.
   void Tap(glm::vec2 world);
+  // The pointer moves without a press, or a key goes down or up, in the next frame.
+  void MovePixel(glm::vec2 screen);
+  void PressKey(platform::KeyCode key);
+  void ReleaseKey(platform::KeyCode key);
 
   static glm::vec2 ScreenOf(glm::vec2 world);
   // The balls on the board now.
@@ -51,7 +56,8 @@ class BoardFixture : public EngineFixture {
   void StartGame();
 
   std::unique_ptr<GameData> registry_;
-  bool down_ = false, up_ = false;
+  bool down_ = false, up_ = false, moved_ = false;
+  std::vector<std::pair<platform::KeyCode, bool>> keys_;
   glm::vec2 pointer_{0.0f};
 };
 

@@ -14,6 +14,9 @@ struct Application {
   static inline std::filesystem::path persistentDataPath;
   static inline int targetFrameRate = -1;
   static inline bool isFocused = true;
+  // A window on the desktop: keys and a mouse, where a phone (or a headless run standing in for one)
+  // has a touch screen only.
+  static inline bool hasKeyboard = false;
   static inline bool quitRequested = false;
   // Why the run cannot go on (a damaged table package, say); empty while all is well.
   static inline std::string failure;

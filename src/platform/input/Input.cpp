@@ -2,7 +2,13 @@
 
 namespace platform {
 
-bool Input::GetKeyDown(KeyCode key) { return (keysDown_ >> static_cast<unsigned>(key)) & 1u; }
+namespace {
+unsigned Bit(KeyCode key) { return 1u << static_cast<unsigned>(key); }
+}  // namespace
+
+bool Input::GetKeyDown(KeyCode key) { return (keysDown_ & Bit(key)) != 0; }
+
+bool Input::GetKey(KeyCode key) { return (keysHeld_ & Bit(key)) != 0; }
 
 void Input::BeginFrame() {
   down_ = false;
@@ -25,11 +31,17 @@ void Input::PointerUp(glm::vec2 position) {
   up_ = true;
 }
 
-void Input::KeyDown(KeyCode key) { keysDown_ |= 1u << static_cast<unsigned>(key); }
+void Input::KeyDown(KeyCode key) {
+  keysDown_ |= Bit(key);
+  keysHeld_ |= Bit(key);
+}
+
+void Input::KeyUp(KeyCode key) { keysHeld_ &= ~Bit(key); }
 
 void Input::Reset() {
   BeginFrame();
   held_ = false;
+  keysHeld_ = 0;
   position_ = glm::vec2(0.0f);
 }
 

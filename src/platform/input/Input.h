@@ -16,6 +16,8 @@ class Input {
   static glm::vec3 mousePosition() { return {position_.x, position_.y, 0.0f}; }
   static int touchCount() { return held_ || up_ ? 1 : 0; }
   static bool GetKeyDown(KeyCode key);
+  // Whether the key is held down (pressed in this frame or an earlier one, not yet released).
+  static bool GetKey(KeyCode key);
   // Text typed in this frame (UTF-8), for text fields.
   static const std::string& inputString() { return typed_; }
 
@@ -25,6 +27,7 @@ class Input {
   static void PointerMove(glm::vec2 position);
   static void PointerUp(glm::vec2 position);
   static void KeyDown(KeyCode key);
+  static void KeyUp(KeyCode key);
   static void Text(const std::string& text) { typed_ += text; }
   static void Reset();
 
@@ -32,6 +35,7 @@ class Input {
   static inline bool down_ = false, held_ = false, up_ = false;
   static inline glm::vec2 position_{0.0f};
   static inline unsigned keysDown_ = 0;
+  static inline unsigned keysHeld_ = 0;
   static inline std::string typed_;
 };
 

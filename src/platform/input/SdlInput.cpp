@@ -18,7 +18,10 @@ void SdlInput::Poll() {
         break;
       case SDL_WINDOWEVENT:
         if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) Application::SendFocus(true);
-        if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) Application::SendFocus(false);
+        if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+          Input::KeyUp(KeyCode::Space);  // its release goes to another window
+          Application::SendFocus(false);
+        }
         break;
       case SDL_MOUSEBUTTONDOWN:
         if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID)
@@ -45,6 +48,9 @@ void SdlInput::Poll() {
           case SDLK_SPACE: Input::KeyDown(KeyCode::Space); break;
           default: break;
         }
+        break;
+      case SDL_KEYUP:
+        if (e.key.keysym.sym == SDLK_SPACE) Input::KeyUp(KeyCode::Space);
         break;
       case SDL_TEXTINPUT:
         Input::Text(e.text.text);
