@@ -10,10 +10,15 @@ dir=$(mktemp -d)
 pids=()
 trap 'kill "${pids[@]}" 2>/dev/null; rm -rf "$dir"' EXIT
 display=:$((200 + $$ % 500))
-Xvfb "$display" -screen 0 1920x1080x24 -nolisten tcp >/dev/null 2>&1 & pids+=($!)
+# The display and its window manager must not keep what the test inherited open (a lock its caller
+# holds, say), should they outlive it.
+detached() { (for fd in /proc/$BASHPID/fd/*; do n=${fd##*/}; [ "$n" -gt 2 ] && eval "exec $n>&-"; done 2>/dev/null; exec "$@") & }
+detached Xvfb "$display" -screen 0 1920x1080x24 -nolisten tcp >/dev/null 2>&1
+pids+=($!)
 export DISPLAY=$display
 for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
-openbox >/dev/null 2>&1 & pids+=($!)
+detached openbox >/dev/null 2>&1
+pids+=($!)
 sleep 1
 mkdir "$dir/data"
 run() {  # plays a few seconds, then quits as the desktop asks a program to
