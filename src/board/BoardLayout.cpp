@@ -8,6 +8,7 @@
 #include "platform/engine/Application.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/RectTransform.h"
+#include "platform/engine/StateDump.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Canvas.h"
@@ -18,25 +19,15 @@ namespace {
 constexpr const char* kControls[] = {"top", "top/coin", "top/dollar", "top/card", "top/settingBtn", "ballCount",
                                      "tipBtn", "guideBtn", "phoneBtn", "cleanBoardBtn", "anBoxLightBtn"};
 
-// The pixel rectangle around points given with the origin at the bottom left.
-nlohmann::json PixelRect(const glm::vec2* points, int count) {
-  glm::vec2 low = points[0], high = points[0];
-  for (int i = 1; i < count; ++i) {
-    low = glm::min(low, points[i]);
-    high = glm::max(high, points[i]);
-  }
-  float top = static_cast<float>(platform::Screen::height) - high.y;
-  return {low.x, top, high.x - low.x, high.y - low.y};
-}
-
 // The world rectangle of a box collider (axis aligned), seen through the camera.
 nlohmann::json ColliderRect(const platform::BoxCollider2D& collider, const platform::Camera& camera) {
   glm::vec3 centre = collider.transform().position() + glm::vec3(collider.offset(), 0.0f);
   glm::vec3 scale = collider.transform().lossyScale();
   glm::vec2 half = collider.size() * glm::vec2(scale) * 0.5f;
-  glm::vec2 corners[2] = {glm::vec2(camera.WorldToScreenPoint(centre - glm::vec3(half, 0.0f))),
-                          glm::vec2(camera.WorldToScreenPoint(centre + glm::vec3(half, 0.0f)))};
-  return PixelRect(corners, 2);
+  glm::vec2 a(camera.WorldToScreenPoint(centre - glm::vec3(half, 0.0f)));
+  glm::vec2 b(camera.WorldToScreenPoint(centre + glm::vec3(half, 0.0f)));
+  glm::vec2 low = glm::min(a, b), high = glm::max(a, b);
+  return platform::StateDump::PixelRect({low.x, low.y, high.x - low.x, high.y - low.y});
 }
 
 }  // namespace
@@ -45,14 +36,9 @@ namespace BoardLayout {
 
 nlohmann::json UiRect(platform::Transform& t) {
   auto* rect = dynamic_cast<platform::RectTransform*>(&t);
-  auto* canvas = t.gameObject().GetComponentInParent<platform::Canvas>();
-  if (!rect || !canvas) return nullptr;
-  glm::vec3 world[4];
-  rect->GetWorldCorners(world);
-  glm::mat4 toScreen = canvas->WorldToScreen();
-  glm::vec2 screen[4];
-  for (int i = 0; i < 4; ++i) screen[i] = glm::vec2(toScreen * glm::vec4(world[i], 1.0f));
-  return PixelRect(screen, 4);
+  std::optional<platform::Rect> screen = rect ? platform::Canvas::ScreenRect(*rect) : std::nullopt;
+  if (!screen) return nullptr;
+  return platform::StateDump::PixelRect(*screen);
 }
 
 nlohmann::json Collect(platform::Transform& scene, const BoxController* boxes, GameWindow* window) {

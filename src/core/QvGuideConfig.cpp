@@ -5,7 +5,10 @@
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/FieldVisitor.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/IfAlive.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/StateDump.h"
+#include "platform/ui/Canvas.h"
 #include "widgets/CutoutMask.h"
 
 namespace QvGame {
@@ -17,9 +20,37 @@ void QvGuideConfig::Fields(platform::FieldVisitor& v) {
   v.Field("mask", mask);
 }
 
+namespace {
+
+constexpr const char* kDumpSection = "guide";
+
+nlohmann::json ScreenRectOf(const platform::GameObject* object) {
+  const platform::RectTransform* rect = object ? object->rectTransform() : nullptr;
+  std::optional<platform::Rect> screen = rect ? platform::Canvas::ScreenRect(*rect) : std::nullopt;
+  return screen ? platform::StateDump::PixelRect(*screen) : nlohmann::json();
+}
+
+}  // namespace
+
 void QvGuideConfig::Init() {
   if (!mask) mask = gameObject().GetComponentInChildren<CutoutMask>(true);
   if (!mask) platform::Log::Error("guide \"{}\" has no cut-out mask among its children", gameObject().name());
+  platform::StateDump::Add(kDumpSection, platform::IfAlive(this, [](QvGuideConfig& self) { return self.DumpState(); }));
+}
+
+void QvGuideConfig::OnDestroy() { platform::StateDump::Remove(kDumpSection); }
+
+nlohmann::json QvGuideConfig::DumpState() {
+  QvGuideObject* step = guideObject();
+  bool shown = gameObject().activeSelf() && step && step->showObject && step->showObject->activeSelf();
+  nlohmann::json steps = nlohmann::json::array();
+  for (const QvGuideObject& each : guideObjectList)
+    steps.push_back({{"card", ScreenRectOf(each.showObject.get())},
+                     {"next", ScreenRectOf(each.nextButton ? &each.nextButton->gameObject() : nullptr)}});
+  bool cutout = shown && mask && mask->target && mask->target->gameObject().activeInHierarchy();
+  return {{"shown", shown ? currentGuideIndex : -1},
+          {"steps", steps},
+          {"cutout", cutout ? ScreenRectOf(&mask->target->gameObject()) : nlohmann::json()}};
 }
 
 QvGuideObject* QvGuideConfig::guideObject() {

@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "platform/engine/Application.h"
+
 namespace platform::StateDump {
 namespace {
 std::vector<std::pair<std::string, std::function<nlohmann::json()>>>& Sections() {
@@ -23,6 +25,11 @@ nlohmann::ordered_json Collect() {
   nlohmann::ordered_json out = nlohmann::ordered_json::object();
   for (auto& [name, provider] : Sections()) out[name] = provider();
   return out;
+}
+
+nlohmann::json PixelRect(const Rect& screen) {
+  float top = static_cast<float>(Screen::height) - screen.y - screen.height;
+  return {screen.x, top, screen.width, screen.height};
 }
 
 }  // namespace platform::StateDump

@@ -102,6 +102,14 @@ glm::mat4 Canvas::WorldToScreen() const {
   return camera ? camera->worldToScreenMatrix() : glm::mat4(1.0f);
 }
 
+std::optional<Rect> Canvas::ScreenRect(const RectTransform& rect) {
+  auto* canvas = rect.gameObject().GetComponentInParent<Canvas>();
+  if (!canvas) return std::nullopt;
+  glm::vec2 lo, hi;
+  ScreenBounds(rect, canvas->WorldToScreen() * rect.localToWorldMatrix(), lo, hi);
+  return Rect{lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
+}
+
 void Canvas::UpdateRoot() {
   if (renderMode == RenderMode::WorldSpace || !isRootCanvas() || (overrideSorting && transform().parent())) return;
   RectTransform* rt = gameObject().rectTransform();

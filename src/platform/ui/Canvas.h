@@ -6,11 +6,13 @@
 // Canvases draw after the world sprites: camera and world canvases, then overlays, each group
 // by sorting layer and sortingOrder.
 #include <glm/glm.hpp>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/engine/EnumJson.h"
 #include "platform/engine/Component.h"
+#include "platform/engine/RectTransform.h"
 #include "platform/engine/Ref.h"
 
 namespace platform {
@@ -39,6 +41,9 @@ class Canvas final : public Behaviour {
   Camera* DrawCamera() const;
   // Canvas world space to screen pixels (origin bottom left).
   glm::mat4 WorldToScreen() const;
+  // The screen pixels (origin bottom left) a rect of an interface tree covers, its bounding box;
+  // none outside a canvas.
+  static std::optional<Rect> ScreenRect(const RectTransform& rect);
   // Sizes and places the root rect for the current screen (each frame, before drawing and
   // picking).
   void UpdateRoot();
