@@ -300,7 +300,7 @@ platform::Coroutine GameWindow::AddBallAnimation() {
               platform::Object::Destroy(arriving.get());
               return;
             }
-            platform::Tween::Scale(*icon, 130.0f, 0.3f);
+            platform::Tween::Scale(*icon, icon->localScale() * kArrivalPop, 0.3f);
             if (auto* image = icon->gameObject().GetComponent<platform::Image>())
               platform::Tween::Fade(*image, 0.0f, 0.3f).SetEase(platform::Ease::Linear).OnComplete([arriving] {
                 if (arriving) platform::Object::Destroy(arriving.get());

@@ -23,6 +23,9 @@ class GameWindow final : public platform::Behaviour {
   static constexpr float kPrizeCountHidden = 235.0f;
   static constexpr float kStartClampX = 380.0f;
   static constexpr int kAddBallCopies = 23;
+  // An arriving ball's icon grows to 130 % of its size while it fades (taken as a scale, 130
+  // drew it over the whole screen).
+  static constexpr float kArrivalPop = 1.3f;
   static constexpr float kBangTopInset = 50.0f;
   // Payout texts shown at once; in showers and the 777 round the ones beyond fly without their
   // text so that those shown stay readable.

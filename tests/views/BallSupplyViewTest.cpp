@@ -3,7 +3,9 @@
 // closed reach the player, also when the offer could not be shown at the first start.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <optional>
 #include <fstream>
 
 #include "ViewFlowFixture.h"
@@ -14,12 +16,14 @@
 #include "core/contexts/GetBallViewContext.h"
 #include "data/ClaimTimerHelper.h"
 #include "data/TimeManager.h"
+#include "platform/engine/Application.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Prefs.h"
 #include "platform/engine/RectTransform.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Time.h"
+#include "platform/ui/Canvas.h"
 #include "support/ScratchAssets.h"
 #include "views/FreeLineBallView.h"
 #include "views/GetBallView.h"
@@ -188,6 +192,45 @@ TEST_F(BallSupplyViewTest, BallsGatheredAwayAreDoubledByAWatchedAdvert) {
   EXPECT_FALSE(offer);
   EXPECT_EQ(profile().DragBallCount(), 60 + 2 * 50);
   EXPECT_FALSE(Prefs::HasKey(BallDisPlay::kKeptBallsKey));
+}
+
+// The balls given fly up to the ball counter as small icons that pop and fade, whichever way they
+// are given: the largest icon drawn stays a small part of the screen.
+TEST_F(BallSupplyViewTest, GivenBallsFlyAsSmallIconsWhicheverWayTheyAreGiven) {
+  enum Way { kPurchase, kClaim, kDoubled };
+  for (Way way : {kPurchase, kClaim, kDoubled}) {
+    SCOPED_TRACE(way == kPurchase ? "shop purchase" : way == kClaim ? "welcome-back claim" : "doubled offer");
+    if (way == kPurchase) {
+      profile().SetCoin(1200);
+      profile().SetDragBallCount(0);
+      GetBallView* shop = OpenShop();
+      ASSERT_TRUE(shop && shop->coinBuyBallBtn);
+      shop->coinBuyBallBtn->onClick.Invoke();
+    } else {
+      WaitForFill();
+      profile().SetDragBallCount(60);
+      Restart(7200);
+      platform::Ref<FreeLineBallView> offer = TopView<FreeLineBallView>();
+      ASSERT_TRUE(offer);
+      if (way == kClaim) offer->claimBtn->onClick.Invoke();
+      else WatchAdvert(*offer->adsBtn);
+    }
+    float widest = 0;
+    int seen = 0;
+    for (int frame = 0; frame < 4 * 60; ++frame) {
+      Step();
+      for (platform::Transform* copy : QvGame::UIManager::Instance().Canvas()->children()) {
+        platform::Transform* icon = copy->gameObject().name() == "ball_fly" ? copy->Find("icon") : nullptr;
+        if (!icon || !icon->gameObject().activeInHierarchy()) continue;
+        std::optional<platform::Rect> drawn = platform::Canvas::ScreenRect(*icon->gameObject().rectTransform());
+        ASSERT_TRUE(drawn);
+        widest = std::max(widest, drawn->width);
+        ++seen;
+      }
+    }
+    EXPECT_GT(seen, 0) << "no ball flew";
+    EXPECT_LT(widest, 0.1f * platform::Screen::width);
+  }
 }
 
 // A start whose offer cannot open (here a designer's broken template) keeps the balls; the next
