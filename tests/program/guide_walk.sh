@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # A new player walks the four steps of the first-run guide by pressing each step's Next button
 # where the state dump says it is, at portrait and landscape sizes: every step shows its card and
-# button whole on the screen, the card clear of the control it explains, and the last press ends
-# the guide.
+# button whole on the screen, the card inside the board's column and clear of the control it
+# explains, and the last press ends the guide.
 set -euo pipefail
 pegdrop=$1
 here=$(dirname "$0")
@@ -35,6 +35,10 @@ problems = []
 def inside(rect):
     x, y, rw, rh = rect
     return rw > 0 and rh > 0 and x >= -0.5 and y >= -0.5 and x + rw <= w + 0.5 and y + rh <= h + 0.5
+# The board's column: the whole width on screens narrower than 9:16, else 9/16 of the height.
+column = min(w, h * 9 / 16)
+def in_column(rect):
+    return rect[0] >= (w - column) / 2 - 0.5 and rect[0] + rect[2] <= (w + column) / 2 + 0.5
 def overlap(a, b):
     return a[0] < b[0] + b[2] and b[0] < a[0] + a[2] and a[1] < b[1] + b[3] and b[1] < a[1] + a[3]
 shown = [d["shown"] for d in dumps]
@@ -45,11 +49,12 @@ for d in dumps:
     step = d["steps"][i]
     for part in ("card", "next"):
         if not inside(step[part]): problems.append(f"step {i + 1}: {part} at {[round(v) for v in step[part]]}")
+    if not in_column(step["card"]): problems.append(f"step {i + 1}: the card {[round(v) for v in step['card']]} is wider than the board's column")
     if d.get("cutout") and overlap(step["card"], d["cutout"]):
         problems.append(f"step {i + 1}: the card {[round(v) for v in step['card']]} covers the cut-out {[round(v) for v in d['cutout']]}")
 if problems:
     print(f"{size}: " + "; ".join(problems)); sys.exit(1)
-print(f"{size}: the four steps walked, every card on screen and clear of its control")
+print(f"{size}: the four steps walked, every card on screen, in the column and clear of its control")
 PY
 done
 exit $fail

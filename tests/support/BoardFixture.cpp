@@ -18,8 +18,8 @@ namespace testing_support {
 void BoardFixture::SetUp() {
   using namespace platform;
   EngineFixture::SetUp();
-  Screen::width = 1080;
-  Screen::height = 1920;
+  Screen::width = ScreenSize().x;
+  Screen::height = ScreenSize().y;
   Random::Seed(1);
   // A registry of this test's own, which the start-up fills; other tests build their rows by
   // hand and expect to start from none.

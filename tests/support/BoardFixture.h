@@ -21,6 +21,8 @@ class BoardFixture : public EngineFixture {
  protected:
   void SetUp() override;
   void TearDown() override;
+  // The screen the scene is laid out for; 1080 x 1920 unless a test plays on another shape.
+  virtual glm::ivec2 ScreenSize() const { return {1080, 1920}; }
 
   static GameSceneManager& scene() { return *GameSceneManager::Instance(); }
   static BallController& balls() { return *BallController::Instance(); }
