@@ -17,6 +17,7 @@
 #include "platform/audio/AudioOutput.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Clock.h"
+#include "platform/engine/CommandLine.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Files.h"
 #include "platform/engine/GameObject.h"
@@ -305,7 +306,7 @@ CLI::Validator Seconds() {
 
 int main(int argc, char** argv) {
   Options options;
-  CLI::App cli{"pegdrop: drop balls through the pegs into the prize boxes"};
+  CLI::App cli{"pegdrop: drop balls through the pegs into the prize boxes", "pegdrop"};
   cli.footer(kExitCodesHelp);
   cli.set_version_flag("--version", std::string("pegdrop ") + PEGDROP_VERSION);
   cli.add_flag("--headless", options.headless, "run without a window on the manual clock (1/60 s a frame)");
@@ -322,16 +323,7 @@ int main(int argc, char** argv) {
   cli.add_option("--screenshot", options.screenshot, "save the last frame as a PNG file");
   cli.add_option("--wall-clock", options.wallClock, "headless: the device clock starts at this Unix time (default: now)");
   cli.add_flag("--dump-state", options.dumpState, "print the game state as JSON at the end");
-  try {
-    cli.parse(argc, argv);
-  } catch (const CLI::CallForHelp& e) {
-    return cli.exit(e);
-  } catch (const CLI::CallForVersion& e) {
-    return cli.exit(e);
-  } catch (const CLI::ParseError& e) {
-    std::cerr << "pegdrop: " << e.what() << "\nRun pegdrop --help for the options." << std::endl;
-    return kExitBadInput;
-  }
+  if (auto stop = ParseCommandLine(cli, argc, argv)) return *stop;
 
   Log::Init();
   if (!options.script.empty() && !options.headless) {

@@ -3,6 +3,7 @@
 // The game uses the first row of the profile table. Every save counts in version; assigning the
 // coins, dollars, balls or cards announces the change on the event bus.
 #include <cstdint>
+#include <limits>
 #include <string>
 
 #include "data/RecordLimits.h"
@@ -27,7 +28,8 @@ class Profile : public StoredRecord<Profile> {
     row.Stored("facebookName", stored.facebookName);
     row.Stored("avatar", stored.avatar);
     row.Stored("version", stored.version);
-    row.Stored("coin", stored.coin);
+    // A balance spends only what it holds, and payouts stop at the largest int.
+    row.Stored("coin", stored.coin, 0, std::numeric_limits<int>::max());
     row.Stored("dollar", stored.dollar, -RecordLimits::kMaxDollars, RecordLimits::kMaxDollars);
     row.Stored("adsCount", stored.adsCount);
     row.Stored("dragBallCount", stored.dragBallCount);

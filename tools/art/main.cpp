@@ -15,9 +15,11 @@
 #include "DrawerRegistry.h"
 #include "FontCheck.h"
 #include "HicolorIcons.h"
+#include "platform/engine/CommandLine.h"
 
 int main(int argc, char** argv) {
-  CLI::App app{"Draws pegdrop's sprites and their manifest"};
+  CLI::App app{"Draws pegdrop's sprites and their manifest", "pegdrop-art"};
+  app.set_version_flag("--version", std::string("pegdrop-art ") + PEGDROP_VERSION);
   std::string outDir;
   std::string cataloguePath = PEGDROP_ART_CATALOGUE;
   std::string contactSheet;
@@ -31,7 +33,7 @@ int main(int argc, char** argv) {
   app.add_flag("--list", list, "print the resource path of every sprite");
   app.add_option("--hicolor-icons", hicolor, "ICON THEME NAME: write the icon theme's sizes of a drawn icon, and stop")
       ->expected(3);
-  CLI11_PARSE(app, argc, argv);
+  if (auto stop = platform::ParseCommandLine(app, argc, argv)) return *stop;
   if (!hicolor.empty()) {
     try {
       WriteHicolorIcons(hicolor[0], hicolor[1], hicolor[2]);

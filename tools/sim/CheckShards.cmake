@@ -38,8 +38,41 @@ if(NOT players EQUAL 5 OR spent LESS_EQUAL 0)
   message(FATAL_ERROR "the report holds ${players} players who spent ${spent} balls on average")
 endif()
 
-# A shard twice in a merge is refused.
-execute_process(COMMAND ${SIM} merge ${WORK}/shard1 ${WORK}/shard1 --into ${WORK}/bad RESULT_VARIABLE rc ERROR_VARIABLE err)
-if(rc EQUAL 0 OR NOT err MATCHES "is in two partial results")
-  message(FATAL_ERROR "a shard merged twice was not refused: ${err}")
+# players.csv has one column per figure and writes whole numbers whole.
+file(STRINGS ${WORK}/whole/players.csv lines)
+list(GET lines 0 header)
+string(REPLACE "," ";" columns "${header}")
+set(unique ${columns})
+list(REMOVE_DUPLICATES unique)
+if(NOT columns STREQUAL unique)
+  message(FATAL_ERROR "players.csv repeats columns: ${header}")
 endif()
+if(lines MATCHES "[0-9]e[+-]")
+  message(FATAL_ERROR "players.csv writes a number in exponent form:\n${lines}")
+endif()
+
+# No player's board stood still.
+string(JSON frozen GET "${report}" frozenPlayers)
+if(NOT frozen EQUAL 0)
+  message(FATAL_ERROR "${frozen} players froze")
+endif()
+
+# An incomplete, doubled or mixed set of shards is refused, naming the slices and files, and
+# writes no report.
+sim(--players 5 --seed 7 --model ${WORK}/model.json --jobs 2 --shard 1/2 --out ${WORK}/half1)
+foreach(case
+    "shard1 shard2|slices 3/3 are missing"
+    "shard1 shard3|slices 2/3 are missing"
+    "shard1 shard1 shard2 shard3|slice 1/3 is given twice: .*shard1 and .*shard1"
+    "shard1 shard2 half1|half1 is slice 1 of 2, but .*shard1 is one of 3")
+  string(REPLACE "|" ";" case "${case}")
+  list(GET case 0 folders)
+  list(GET case 1 expected)
+  string(REPLACE " " ";" folders "${folders}")
+  list(TRANSFORM folders PREPEND ${WORK}/)
+  file(REMOVE_RECURSE ${WORK}/bad)
+  execute_process(COMMAND ${SIM} merge ${folders} --into ${WORK}/bad RESULT_VARIABLE rc ERROR_VARIABLE err)
+  if(NOT rc EQUAL 2 OR NOT err MATCHES "^pegdrop-sim: .*${expected}" OR EXISTS ${WORK}/bad)
+    message(FATAL_ERROR "merge of ${folders}: exit ${rc}, expected 2 and \"${expected}\": ${err}")
+  endif()
+endforeach()

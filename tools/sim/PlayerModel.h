@@ -21,5 +21,7 @@ struct PlayerModel {
   static std::optional<PlayerModel> Preset(const std::string& name);
   static std::vector<std::string> PresetNames();
   nlohmann::ordered_json ToJson() const;
-  static PlayerModel FromJson(const nlohmann::json& json);
+  // This model with the options of a model file over it; none, with the error naming the key and
+  // what it allows, when a key is unknown or a value is not a number within its range.
+  std::optional<PlayerModel> Apply(const nlohmann::json& options, std::string& error) const;
 };

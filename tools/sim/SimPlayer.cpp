@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
+#include <cstdlib>
 #include <map>
 #include <random>
 #include <set>
@@ -193,8 +195,11 @@ class Session {
     }
     GameState state = scene->gameState;
     if (lastState_ == GameState::SPIN && state != GameState::SPIN && scene->wheelController) {
-      std::string cell = std::to_string(scene->wheelController->pointPriceID);
-      Count(stats_, "wheelCells", cell);
+      // The wheel stops at a position; a shuffled wheel places the cells (the wheel rows) anew.
+      const WheelController& wheel = *scene->wheelController;
+      int position = wheel.pointPriceID;
+      bool shuffled = wheel.isRan && position >= 0 && position < static_cast<int>(wheel.ranList.size());
+      Count(stats_, "wheelCells", std::to_string(shuffled ? wheel.ranList[position] : position));
     }
     lastState_ = state;
   }
@@ -297,6 +302,13 @@ bool StartGame(const QvGame::BootOptions& boot, bool first) {
   return true;
 }
 
+// A balance as the game writes it (the shortest text of the float, 5.16 rather than 5.1599998).
+double AsWritten(float value) {
+  char text[32];
+  auto end = std::to_chars(text, text + sizeof text, value).ptr;
+  return std::strtod(std::string(text, end).c_str(), nullptr);
+}
+
 int Landings(const nlohmann::ordered_json& stats) {
   int landings = 0;
   if (stats.contains("boxHits"))
@@ -320,6 +332,8 @@ std::optional<nlohmann::ordered_json> PlaySimulatedPlayer(const SimPlayerSetup& 
                                     {"dollars", config().CashOutDollarCount()},
                                     {"giftCards", config().CashOutAmazonCount()},
                                     {"fruits", 26}}}};
+  stats["wheelCellNames"] = nlohmann::ordered_json::object();
+  for (const WheelData& row : GameData::Instance().wheelDataList) stats["wheelCellNames"][row.id] = row.name;
   nlohmann::ordered_json timeline = nlohmann::ordered_json::array();
   struct Goal {
     const char* name;
@@ -355,7 +369,7 @@ std::optional<nlohmann::ordered_json> PlaySimulatedPlayer(const SimPlayerSetup& 
       timeline.push_back({{"day", day},
                           {"minutes", minutes},
                           {"coin", profile->Coin()},
-                          {"dollar", profile->Dollar()},
+                          {"dollar", AsWritten(profile->Dollar())},
                           {"giftCards", profile->AmazonCard()},
                           {"fruits", FruitsOwned()},
                           {"adsCount", profile->AdsCount()},
@@ -374,7 +388,7 @@ std::optional<nlohmann::ordered_json> PlaySimulatedPlayer(const SimPlayerSetup& 
   stats["ballsSpent"] = ballsSpent;
   stats["frozenSessions"] = frozenSessions;
   stats["coin"] = profile->Coin();
-  stats["dollar"] = profile->Dollar();
+  stats["dollar"] = AsWritten(profile->Dollar());
   stats["giftCards"] = profile->AmazonCard();
   stats["fruits"] = FruitsOwned();
   stats["adsCount"] = profile->AdsCount();

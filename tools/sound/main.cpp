@@ -6,13 +6,14 @@
 #include <iostream>
 
 #include "Sounds.h"
+#include "platform/engine/CommandLine.h"
 
 int main(int argc, char** argv) {
-  if (argc != 2 || std::string(argv[1]) == "--help") {
-    std::cerr << "usage: pegdrop_sound OUTPUT_FOLDER\n";
-    return argc == 2 ? 0 : 2;
-  }
-  std::filesystem::path folder = argv[1];
+  CLI::App cli{"Synthesizes pegdrop's sound effects and music as WAV files with a manifest", "pegdrop_sound"};
+  cli.set_version_flag("--version", std::string("pegdrop_sound ") + PEGDROP_VERSION);
+  std::filesystem::path folder;
+  cli.add_option("folder", folder, "folder to write the WAV files and manifest.json to")->required();
+  if (auto stop = platform::ParseCommandLine(cli, argc, argv)) return *stop;
   std::error_code ec;
   std::filesystem::create_directories(folder, ec);
   if (ec) {

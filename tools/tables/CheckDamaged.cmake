@@ -58,3 +58,17 @@ foreach(expected "ClaimTimerData.tsv:2: timer \"ball_timer\" has the period 0" "
     message(FATAL_ERROR "missing message: ${expected}\nthe check said:\n${errors}")
   endif()
 endforeach()
+
+# Values a field's bounds refuse: a negative coin balance, a coin range below zero.
+file(REMOVE_RECURSE ${WORK})
+file(COPY ${TABLES}/ DESTINATION ${WORK})
+replace(Profile.tsv "\t0\t0\t0\t100\t0" "\t-2147483648\t0\t0\t100\t0")
+replace(GlobalConfigData.tsv "[5,20]" "[-5,-1]")
+execute_process(COMMAND ${TOOL} --settings ${SETTINGS} check ${WORK} RESULT_VARIABLE rc ERROR_VARIABLE errors)
+foreach(expected "Profile.tsv:2: column 7 (coin): expected a value within bounds, coin -2147483648 is outside 0 .."
+                 "GlobalConfigData.tsv:2: column 15 (coinRangeAds): expected a value within bounds")
+  string(FIND "${errors}" "${expected}" at)
+  if(rc EQUAL 0 OR at EQUAL -1)
+    message(FATAL_ERROR "missing message: ${expected}\nthe check said (exit ${rc}):\n${errors}")
+  endif()
+endforeach()

@@ -11,9 +11,10 @@ std::filesystem::path SourceTable::FileOf(const std::filesystem::path& folder, c
 std::optional<SourceTable> SourceTable::Read(const std::filesystem::path& folder, const std::string& table) {
   SourceTable source;
   source.file = FileOf(folder, table);
-  auto text = platform::Files::ReadText(source.file);
+  std::string error;
+  auto text = platform::Files::ReadRegularFile(source.file, kMaxFileBytes, error);
   if (!text) {
-    platform::Log::Error("{}: cannot be read", source.file.string());
+    platform::Log::Error("{}", error);
     return std::nullopt;
   }
   constexpr std::string_view kBom = "\xEF\xBB\xBF";

@@ -7,13 +7,16 @@
 #include <vector>
 
 struct SourceTable {
+  // The largest table file, package or override file the tool reads: far above any real one.
+  static constexpr size_t kMaxFileBytes = size_t{64} << 20;
+
   std::filesystem::path file;
   std::vector<std::string> header;
   std::string section;  // the lines after the header, without the last line feed
   bool byteOrderMark = false;  // the file began with a UTF-8 byte-order mark (not kept in header)
 
   static std::filesystem::path FileOf(const std::filesystem::path& folder, const std::string& table);
-  // Null when the file cannot be read (logged).
+  // Null when the file is not a regular file within kMaxFileBytes or cannot be read (logged).
   static std::optional<SourceTable> Read(const std::filesystem::path& folder, const std::string& table);
   // The inverse of Read, for unpacking.
   static std::string Text(const std::vector<std::string>& header, const std::string& section);

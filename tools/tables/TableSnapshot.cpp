@@ -70,11 +70,8 @@ bool LoadSourceTables(const fs::path& folder, TableSnapshot& snapshot, std::stri
 }
 
 bool LoadPackage(const fs::path& file, TableSnapshot& snapshot, std::string& error) {
-  auto text = platform::Files::ReadText(file);
-  if (!text) {
-    error = file.string() + ": cannot be read";
-    return false;
-  }
+  auto text = platform::Files::ReadRegularFile(file, SourceTable::kMaxFileBytes, error);
+  if (!text) return false;
   std::vector<std::string> sections;
   try {
     sections = TablePackage::Split(QvGame::Utility::RijndaelDecrypt(*text, QvGame::Utility::DataKey()));
@@ -93,8 +90,12 @@ bool LoadPackage(const fs::path& file, TableSnapshot& snapshot, std::string& err
 
 // A file that is not what it should be is logged and left out; the rest is still compared.
 std::optional<nlohmann::ordered_json> ReadJson(const fs::path& file) {
-  auto text = platform::Files::ReadText(file);
-  if (!text) return std::nullopt;
+  std::string error;
+  auto text = platform::Files::ReadRegularFile(file, SourceTable::kMaxFileBytes, error);
+  if (!text) {
+    platform::Log::Warning("{}; left out of the comparison", error);
+    return std::nullopt;
+  }
   auto parsed = nlohmann::ordered_json::parse(*text, nullptr, false);
   if (parsed.is_discarded()) {
     platform::Log::Warning("{}: not JSON; left out of the comparison", file.string());

@@ -12,6 +12,7 @@
 #include "TableSnapshot.h"
 #include "TableTypes.h"
 #include "data/Utility.h"
+#include "platform/engine/CommandLine.h"
 #include "platform/engine/Files.h"
 #include "platform/engine/InstallLayout.h"
 #include "platform/engine/Log.h"
@@ -20,6 +21,16 @@
 namespace fs = std::filesystem;
 
 namespace {
+
+constexpr const char* kProgram = "pegdrop-tables";
+
+// A file of the tool's output, written now or not at all; the failure names the file.
+bool Write(const fs::path& file, const std::string& text) {
+  std::string error;
+  if (platform::Files::WriteFileNow(file, text, error)) return true;
+  std::cerr << kProgram << ": not written: " << error << "\n";
+  return false;
+}
 
 // Prints what is wrong; true when the tables are fit to pack.
 bool Check(TableCheck& check) {
@@ -32,28 +43,29 @@ bool Check(TableCheck& check) {
 int Pack(const fs::path& tables, const fs::path& out) {
   TableCheck check(tables);
   if (!Check(check)) {
-    std::cerr << "not packed: " << check.problems().size() << " problems\n";
+    std::cerr << kProgram << ": not packed: " << check.problems().size() << " problems\n";
     return 1;
   }
   std::string cipher = QvGame::Utility::RijndaelEncrypt(TablePackage::Join(check.sections()), QvGame::Utility::DataKey());
-  return platform::Files::WriteAtomic(out, cipher) ? 0 : 1;
+  return Write(out, cipher) ? 0 : 1;
 }
 
 int Unpack(const fs::path& package, const fs::path& out) {
-  auto text = platform::Files::ReadText(package);
+  std::string error;
+  auto text = platform::Files::ReadRegularFile(package, SourceTable::kMaxFileBytes, error);
   if (!text) {
-    std::cerr << package.string() << ": cannot be read\n";
+    std::cerr << kProgram << ": " << error << "\n";
     return 1;
   }
   std::vector<std::string> sections;
   try {
     sections = TablePackage::Split(QvGame::Utility::RijndaelDecrypt(*text, QvGame::Utility::DataKey()));
   } catch (const std::exception& e) {
-    std::cerr << package.string() << ": cannot be decrypted with the data key: " << e.what() << "\n";
+    std::cerr << kProgram << ": " << package.string() << ": cannot be decrypted with the data key: " << e.what() << "\n";
     return 1;
   }
   if (static_cast<int>(sections.size()) < TablePackage::kSectionCount) {
-    std::cerr << package.string() << ": has " << sections.size() << " sections, not " << TablePackage::kSectionCount
+    std::cerr << kProgram << ": " << package.string() << ": has " << sections.size() << " sections, not " << TablePackage::kSectionCount
               << "\n";
     return 1;
   }
@@ -61,7 +73,7 @@ int Unpack(const fs::path& package, const fs::path& out) {
   int section = TablePackage::kFirstTableSection;
   ForEachTable([&]<class R>() {
     std::string text = SourceTable::Text(ColumnsOf<R>(), sections[section++]);
-    ok = platform::Files::WriteAtomic(SourceTable::FileOf(out, R::kClassName), text) && ok;
+    ok = Write(SourceTable::FileOf(out, R::kClassName), text) && ok;
   });
   return ok ? 0 : 1;
 }
@@ -73,7 +85,7 @@ int ExportOverrides(const fs::path& tables, const fs::path& out) {
   auto write = [&out](const char* table, auto& list) {
     nlohmann::ordered_json array = nlohmann::ordered_json::array();
     for (auto& row : list) array.push_back(row.ToListJson());
-    return platform::Files::WriteAtomic(out / (std::string(table) + ".json"), array.dump(2) + "\n");
+    return Write(out / (std::string(table) + ".json"), array.dump(2) + "\n");
   };
   bool ok = write("GiftOnShopData", rows.giftOnShopDataList);
   ok = write("GlobalConfigData", rows.globalConfigDataList) && ok;
@@ -90,8 +102,8 @@ int Diff(const fs::path& a, const fs::path& b) {
   auto left = TableSnapshot::Load(a, error);
   auto right = left ? TableSnapshot::Load(b, error) : std::nullopt;
   if (!right) {
-    std::cerr << error << "\n";
-    return 2;
+    std::cerr << kProgram << ": " << error << "\n";
+    return platform::kBadInputExitCode;
   }
   std::cout << "A: " << left->origin << " (" << TableSnapshot::KindName(left->kind) << ")\n"
             << "B: " << right->origin << " (" << TableSnapshot::KindName(right->kind) << ")\n";
@@ -116,8 +128,8 @@ int Reset(const fs::path& dataFolder, std::vector<std::string> tables, bool tuni
   if (all) tables.assign(TablePackage::kTableNames.begin(), TablePackage::kTableNames.end());
   if (tuning) tables.insert(tables.end(), kTuningTables.begin(), kTuningTables.end());
   if (tables.empty()) {
-    std::cerr << "reset: name the tables, or give --tuning or --all\n";
-    return 2;
+    std::cerr << kProgram << ": reset: name the tables, or give --tuning or --all\n";
+    return platform::kBadInputExitCode;
   }
   std::vector<std::string> problems;
   std::vector<fs::path> removed = RecordReset::Reset(dataFolder, tables, problems);
@@ -130,7 +142,7 @@ int Reset(const fs::path& dataFolder, std::vector<std::string> tables, bool tuni
 }  // namespace
 
 int main(int argc, char** argv) {
-  CLI::App cli{"pegdrop-tables: pack, unpack and check the game's tables"};
+  CLI::App cli{"pegdrop-tables: pack, unpack and check the game's tables", kProgram};
   std::string settings = (platform::InstallLayout::ShippedAssets() / "Settings.json").string();
   cli.add_option("--settings", settings, "settings file holding the data key (\"dataKey\")")
       ->check(CLI::ExistingFile)
@@ -167,10 +179,17 @@ int main(int argc, char** argv) {
   reset->add_option("tables", resetTables, "tables to reset, by record class name");
   reset->add_flag("--tuning", tuning, "the six tables a table server tunes");
   reset->add_flag("--all", all, "every table, the player's record (Profile) and collection included");
-  CLI11_PARSE(cli, argc, argv);
+  if (auto stop = platform::ParseCommandLine(cli, argc, argv)) return *stop;
 
   platform::Log::Init();
-  if (!platform::Settings::Instance().Load(settings, {})) return 2;
+  if (!platform::Settings::Instance().Load(settings, {})) return platform::kBadInputExitCode;
+  // Packing and unpacking encrypt with the data key; without one there is nothing to do.
+  bool needsKey = *pack || *unpack || *diff;
+  if (needsKey && platform::Settings::Instance().GetString(QvGame::Utility::kDataKeySetting).empty()) {
+    std::cerr << kProgram << ": " << settings << " has no data key (\"" << QvGame::Utility::kDataKeySetting
+              << "\"); give --settings a file that holds it\n";
+    return platform::kBadInputExitCode;
+  }
   if (*diff) return Diff(left, right);
   if (*reset) return Reset(dataDir, resetTables, tuning, all);
   if (*pack) return Pack(tables, out);

@@ -1,6 +1,7 @@
 #include "platform/engine/Files.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -206,6 +207,40 @@ bool Exists(const fs::path& path) {
   std::error_code ec;
   State& s = S();
   return s.pending.count(path.native()) > 0 || s.memory.count(path.native()) > 0 || fs::exists(path, ec);
+}
+
+std::optional<std::string> ReadRegularFile(const fs::path& path, size_t maxBytes, std::string& error) {
+  // Opened without waiting, so that a FIFO with no writer cannot hold the caller.
+  int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) {
+    error = path.string() + ": cannot be read (" + std::strerror(errno) + ")";
+    return std::nullopt;
+  }
+  struct stat info {};
+  std::optional<std::string> text;
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    error = path.string() + ": not a regular file";
+  } else if (static_cast<uint64_t>(info.st_size) > maxBytes) {
+    error = path.string() + ": " + std::to_string(info.st_size) + " bytes, more than the " + std::to_string(maxBytes) +
+            " such a file may have";
+  } else {
+    std::string buffer(static_cast<size_t>(info.st_size), '\0');
+    size_t got = 0;
+    while (got < buffer.size()) {
+      ssize_t n = ::read(fd, buffer.data() + got, buffer.size() - got);
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) break;
+      got += static_cast<size_t>(n);
+    }
+    buffer.resize(got);
+    text = std::move(buffer);
+  }
+  ::close(fd);
+  return text;
+}
+
+bool WriteFileNow(const fs::path& path, std::string_view text, std::string& error) {
+  return TryWrite(path, text, error);
 }
 
 bool WriteAtomic(const fs::path& path, std::string_view text) {

@@ -39,6 +39,14 @@ enum class Durability { Synced, Recreatable };
 // the same file replaces this one.
 void QueueWrite(const std::filesystem::path& path, std::string text, Durability durability = Durability::Synced);
 
+// The text of a regular file of at most maxBytes, read at once; none, with error naming the file
+// and why, for anything else (a folder, a FIFO, a device, a link to one, a larger file). For the
+// tools, whose users may point them anywhere.
+std::optional<std::string> ReadRegularFile(const std::filesystem::path& path, size_t maxBytes, std::string& error);
+// One write of a tool: the text replaces path atomically now, or error names the file and why.
+// Nothing is kept for a later try, unlike the game's saves.
+bool WriteFileNow(const std::filesystem::path& path, std::string_view text, std::string& error);
+
 // Appends one line (a newline is added) and flushes; used for append-only logs such as analytics.
 bool AppendLine(const std::filesystem::path& path, std::string_view line);
 
