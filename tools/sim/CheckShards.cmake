@@ -51,6 +51,12 @@ if(lines MATCHES "[0-9]e[+-]")
   message(FATAL_ERROR "players.csv writes a number in exponent form:\n${lines}")
 endif()
 
+# The report repeats the table tool's reachability warnings.
+string(JSON reach GET "${report}" reachability)
+if(NOT reach MATCHES "dollarMax is 93.34")
+  message(FATAL_ERROR "the report does not warn of the dollar ceiling: ${reach}")
+endif()
+
 # No player's board stood still.
 string(JSON frozen GET "${report}" frozenPlayers)
 if(NOT frozen EQUAL 0)

@@ -8,6 +8,7 @@
 #include <random>
 #include <set>
 
+#include "Reachability.h"
 #include "board/BallController.h"
 #include "board/BoxController.h"
 #include "board/BoxItem.h"
@@ -332,6 +333,7 @@ std::optional<nlohmann::ordered_json> PlaySimulatedPlayer(const SimPlayerSetup& 
                                     {"dollars", config().CashOutDollarCount()},
                                     {"giftCards", config().CashOutAmazonCount()},
                                     {"fruits", 26}}}};
+  stats["reachability"] = ReachabilityWarnings(GameData::Instance());
   stats["wheelCellNames"] = nlohmann::ordered_json::object();
   for (const WheelData& row : GameData::Instance().wheelDataList) stats["wheelCellNames"][row.id] = row.name;
   nlohmann::ordered_json timeline = nlohmann::ordered_json::array();

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <iostream>
 
+#include "Reachability.h"
 #include "RecordReset.h"
 #include "SourceTable.h"
 #include "TableCheck.h"
@@ -197,6 +198,9 @@ int main(int argc, char** argv) {
   if (*check) {
     TableCheck tableCheck(tables);
     if (!Check(tableCheck)) return 1;
+    // Fit to pack, but a goal the player is shown cannot be reached with them.
+    for (const std::string& warning : ReachabilityWarnings(tableCheck.rows()))
+      std::cerr << kProgram << ": warning: " << warning << "\n";
     std::cout << "tables in " << tables << " are fine\n";
     return 0;
   }
