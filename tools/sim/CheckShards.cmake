@@ -51,6 +51,13 @@ if(lines MATCHES "[0-9]e[+-]")
   message(FATAL_ERROR "players.csv writes a number in exponent form:\n${lines}")
 endif()
 
+# The report names the tables it ran on by their digest, and the program.
+string(JSON digest GET "${report}" run tablesDigest)
+string(JSON program GET "${report}" run program)
+if(NOT digest MATCHES "^sha256:[0-9a-f]+$" OR NOT program MATCHES "^pegdrop-sim [0-9]")
+  message(FATAL_ERROR "the report's provenance is \"${digest}\", \"${program}\"")
+endif()
+
 # The report repeats the table tool's reachability warnings.
 string(JSON reach GET "${report}" reachability)
 if(NOT reach MATCHES "dollarMax is 93.34")

@@ -409,10 +409,17 @@ std::string SimReport::DiffHtml(const nlohmann::ordered_json& diff) {
 }
 
 std::string SimReport::TablesDigest(const std::filesystem::path& assets) {
+  // The folders in the game's search order: the run's own, the built package, the shipped one.
   const char* package = "GameData/TableData/gamedata";
-  std::filesystem::path file = assets / package;
-  std::error_code ec;
-  if (assets.empty() || !std::filesystem::is_regular_file(file, ec)) file = platform::InstallLayout::ShippedAssets() / package;
+  std::filesystem::path file;
+  for (const std::filesystem::path& folder :
+       {assets, platform::InstallLayout::GeneratedAssets(), platform::InstallLayout::ShippedAssets()}) {
+    std::error_code ec;
+    if (!folder.empty() && std::filesystem::is_regular_file(folder / package, ec)) {
+      file = folder / package;
+      break;
+    }
+  }
   std::string error;
   auto text = platform::Files::ReadRegularFile(file, size_t{64} << 20, error);
   if (!text) return "";

@@ -30,7 +30,7 @@ std::string PlayersCsv(const Partial& partial);
 nlohmann::ordered_json Diff(const Partial& a, const Partial& b);
 std::string DiffHtml(const nlohmann::ordered_json& diff);
 
-// The SHA-256 of the table package the players read: the one in assets, or the shipped one.
+// The SHA-256 of the table package the players read, found as the game finds it (assets first).
 std::string TablesDigest(const std::filesystem::path& assets);
 
 // A partial result file, read within a size and nesting bound.
