@@ -77,19 +77,17 @@ int ExitCodeOf(BootResult result) {
   return kExitCannotStart;
 }
 
-int HeadlessRun::Boot() {
+int HeadlessRun::Start() {
   if (int rc = ExitCodeOf(Runtime::Boot(boot_)); rc != kExitOk) return rc;
+  Begin();
+  renderer_ = Renderer::CreateOffscreen(Screen::width, Screen::height);
+  return renderer_ ? kExitOk : kExitCannotRun;
+}
+
+void HeadlessRun::Begin() {
   InstallStages();
   SceneManager::Instance().LoadScene(kLoadingScene);
   if (onBoot) onBoot();
-  return kExitOk;
-}
-
-int HeadlessRun::Start() {
-  int rc = Boot();
-  if (rc != kExitOk) return rc;
-  renderer_ = Renderer::CreateOffscreen(Screen::width, Screen::height);
-  return renderer_ ? kExitOk : kExitCannotRun;
 }
 
 void HeadlessRun::InstallStages() {
@@ -109,16 +107,19 @@ void HeadlessRun::Frame() {
 
 void HeadlessRun::Restart() {
   restartWanted_ = reloadWanted_ = false;
-  // The end of the process, as the program ends a run, then a new start on the same folder.
+  // The end of the process as the program ends a run (its last saves included), then the start
+  // of a new one on the same folder.
   double elapsed = Time::unscaledTime;
   Prefs::Save();
   SceneManager::Instance().Reset();
   GameObject::FlushDestroyed();
-  Files::Sync();
-  Runtime::Reset();
   script_.Restarted(elapsed);
   ++restarts_;
-  if (Boot() != kExitOk) Application::Quit();
+  if (ExitCodeOf(Runtime::Restart(boot_)) != kExitOk) {
+    Application::Quit();
+    return;
+  }
+  Begin();
 }
 
 void HeadlessRun::Reload() {

@@ -49,7 +49,8 @@ class HeadlessRun {
   int restarts() const { return restarts_; }
 
  private:
-  int Boot();
+  // The stages of this run and the loading scene, after a boot.
+  void Begin();
   void InstallStages();
   void Restart();
   void Reload();

@@ -17,12 +17,14 @@ constexpr double kZones[] = {-8, -5, 0, 1, 5.5, 8, 9};
 // The next frame's poll sees the event; four decimals written down still land on that frame.
 double EventTime(double now) { return std::floor((now + kFrame / 2) * 1e4) / 1e4; }
 
+// Pixels are whole in a script, so the run's own events are too: a drop a fraction of a pixel
+// away takes another path through the pegs.
 platform::ScriptEvent Event(std::string verb, std::string argument = {}, float x = 0, float y = 0) {
   platform::ScriptEvent e;
   e.verb = std::move(verb);
   e.argument = std::move(argument);
-  e.x = x;
-  e.y = y;
+  e.x = std::round(x);
+  e.y = std::round(y);
   return e;
 }
 

@@ -38,6 +38,7 @@ bool Reproduction::Save(const fs::path& folder) const {
   }
   nlohmann::json meta = {{"seed", seed}, {"size", size}, {"wallClock", wallClock}, {"endSeconds", endSeconds},
                          {"expect", expect}, {"startData", !startData.empty()}, {"summary", summary}};
+  if (!reach.empty()) meta["reach"] = reach;
   std::ostringstream out;
   if (!summary.empty()) out << "# " << summary << "\n";
   out << "# replay in the game: " << ReplayCommand(folder) << "\n";
@@ -80,6 +81,7 @@ std::optional<Reproduction> Reproduction::Load(const fs::path& folder, std::stri
   r.endSeconds = meta.value("endSeconds", 0.0);
   r.expect = meta.value("expect", "");
   r.summary = meta.value("summary", "");
+  r.reach = meta.value("reach", "");
   if (meta.value("startData", false)) r.startData = folder / "data";
   std::vector<std::string> errors;
   r.events = platform::ScriptedInput::Parse(*script, (folder / "script").string(), errors);

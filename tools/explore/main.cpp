@@ -110,6 +110,7 @@ int Worker(uint32_t seed, double minutes, const ActionWeights& weights, const fs
       if (e.seconds <= v.seconds) found.events.push_back(e);
     found.endSeconds = v.seconds + kAfterViolation;
     found.expect = v.Key();
+    if (auto colon = found.expect.find(':'); colon != std::string::npos) found.reach = found.expect.substr(colon + 1);
     found.summary = fmt::format("{}: {} (seed {}, {})", v.name, v.detail, seed, start.size);
     found.Save(out / ("found-" + FolderName(v.Key())));
   }
@@ -118,7 +119,7 @@ int Worker(uint32_t seed, double minutes, const ActionWeights& weights, const fs
 }
 
 // replay: the folder's run with the checks. Exit 1 on a violation of the folder's check (of any
-// check with any), 0 when it does not show.
+// check with any), 3 when the run never showed the view it is about, 0 when it does not show.
 int Replay(const fs::path& folder, std::string expect, bool any, const fs::path& resultFile, bool quiet) {
   platform::Log::Init();
   if (quiet) Quiet();
@@ -145,11 +146,20 @@ int Replay(const fs::path& folder, std::string expect, bool any, const fs::path&
   if (!quiet) {
     for (const Violation& v : result.violations)
       std::cout << fmt::format("violation {} at {:.2f} s: {}\n", v.name, v.seconds, v.detail);
+    // What the run showed: a replay that no longer reaches its view proves nothing.
+    std::string views;
+    for (const auto& [view, seconds] : result.viewSeconds) views += fmt::format(" {} {:.1f} s,", view, seconds);
+    std::cout << "views on top:" << (views.empty() ? " none" : views.substr(0, views.size() - 1)) << "\n";
     std::cout << fmt::format("{}: {} in {:.1f} s of play\n", folder.string(),
                              shown ? "shows " + shown->name : "shows no violation" + (expect.empty() ? "" : " of " + expect),
                              result.seconds);
   }
-  return shown ? 1 : 0;
+  if (shown) return 1;
+  if (!r->reach.empty() && !result.viewSeconds.contains(r->reach)) {
+    std::cerr << fmt::format("pegdrop-explore: {} never showed {}: the replay proves nothing\n", folder.string(), r->reach);
+    return 3;
+  }
+  return 0;
 }
 
 struct RunOptions {

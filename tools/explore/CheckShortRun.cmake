@@ -1,0 +1,21 @@
+# The explorer's short run: a few simulated minutes over several seeds break no rule, and the
+# same seeds play the same sessions again (the results repeat byte for byte).
+foreach(run a b)
+  file(REMOVE_RECURSE ${WORK}/${run})
+  execute_process(COMMAND ${EXPLORE} --seed 1 --seeds 4 --minutes 3 --jobs 2 --no-shrink --out ${WORK}/${run}
+                  RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "the explorer's run ${run} exited ${rc}:\n${out}${err}")
+  endif()
+endforeach()
+foreach(seed 1 2 3 4)
+  file(READ ${WORK}/a/seed-${seed}/result.json first)
+  file(READ ${WORK}/b/seed-${seed}/result.json second)
+  if(NOT first STREQUAL second)
+    message(FATAL_ERROR "seed ${seed} played differently twice:\n${first}\n${second}")
+  endif()
+  string(JSON played GET "${first}" seconds)
+  if(played LESS 170)
+    message(FATAL_ERROR "seed ${seed} played only ${played} s of its 3 minutes")
+  endif()
+endforeach()
