@@ -215,14 +215,16 @@ class BoardTakesPress final : public Invariant {
  public:
   const char* name() const override { return "board-takes-press"; }
   const char* explanation() const override {
-    return "with the game on top and balls left a press takes a ball within 1 s, and balls in flight land within 30 s";
+    return "with the game on top and balls left a press drops a ball within 1 s, and balls in flight land within 30 s";
   }
   std::optional<std::string> Check(const Observation& f) override {
     bool open = BoardOpen(f);
     if (open && f.pointerOnBoard) {
-      if (held_ == 0) pressBalls_ = f.balls;
+      if (held_ == 0) pressBalls_ = f.balls, pressLive_ = f.liveBalls;
       held_ += f.realDelta;
-      if (f.balls < pressBalls_) held_ = -1e9;  // taken: nothing more to see for this press
+      // Taken from the stock, or a ball more in flight (some balls are free): nothing more to see.
+      if (f.balls < pressBalls_ || f.liveBalls > pressLive_) held_ = -1e9;
+      pressLive_ = std::min(pressLive_, f.liveBalls);
       if (held_ > kPressSeconds)
         return fmt::format("the board was pressed for {:.1f} s with {} balls and none was taken", held_, f.balls);
     } else {
@@ -244,7 +246,7 @@ class BoardTakesPress final : public Invariant {
  private:
   double held_ = 0, flying_ = 0;
   long long pressBalls_ = 0;
-  int lastLive_ = 0;
+  int pressLive_ = 0, lastLive_ = 0;
 };
 
 class NoErrorLog final : public Invariant {
