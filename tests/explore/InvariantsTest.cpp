@@ -86,6 +86,16 @@ const Case kCases[] = {
        f.views = i < 30 ? std::vector<std::string>{"LotteryView"} : std::vector<std::string>{"LotteryView", "ExitView"};
        f.backKey = i == 30;
      }},
+    {"back-key", "the back key closed a view while the win view closed itself", 1,
+     [](Observation& f, int i) {
+       f.views = i < 30 ? std::vector<std::string>{"SettingView", "WinView"} : std::vector<std::string>{"ExitView"};
+       f.backKey = i == 30;
+     },
+     [](Observation& f, int i) {
+       f.views = i < 30 ? std::vector<std::string>{"SettingView", "WinView"}
+                        : std::vector<std::string>{"SettingView", "ExitView"};
+       f.backKey = i == 30;
+     }},
     {"prize-credited", "a prize shown face up and never credited", 20,
      [](Observation& f, int i) {
        if (i == 10) f.revealed = {{"coin", 1000}};

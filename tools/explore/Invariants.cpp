@@ -24,6 +24,9 @@ constexpr double kEarnSeconds = 30;  // of pressing: a ball lands in a few secon
 constexpr double kSpendGrace = 1;
 constexpr double kDollarCents = 0.005;
 
+// Announcements close themselves on their own timer, whatever else happens in that frame.
+bool ClosesItself(const std::string& view) { return view == "WinView"; }
+
 bool BoardOpen(const Observation& f) {
   return f.gameUp && f.views.empty() && !f.advertShowing && f.focused && f.normalState && f.balls > 0;
 }
@@ -69,7 +72,7 @@ class ViewStack final : public Invariant {
     }
     gone_ = 0;
     // The win view closes itself: on top (its timer runs) it may stay its show time.
-    bool announcing = !f.views.empty() && f.views.back() == "WinView" && !f.advertShowing;
+    bool announcing = !f.views.empty() && ClosesItself(f.views.back()) && !f.advertShowing;
     onTop_ = announcing ? onTop_ + f.realDelta * f.timeScale : 0;
     if (onTop_ > WinView::kShowTime + kAnnouncementSlack)
       return fmt::format("WinView has been on top for {:.1f} s of game time, past its {} s: {}", onTop_,
@@ -95,7 +98,7 @@ class BackKey final : public Invariant {
     std::vector<std::string> kept = before;
     if (dialog && !kept.empty()) kept.pop_back();
     for (const auto& view : kept)
-      if (std::find(f.views.begin(), f.views.end(), view) == f.views.end())
+      if (!ClosesItself(view) && std::find(f.views.begin(), f.views.end(), view) == f.views.end())
         return fmt::format("the back key closed {}: {} became {}", view, Names(before), Names(f.views));
     bool exitShown = std::find(f.views.begin(), f.views.end(), "ExitView") != f.views.end();
     if (!dialog && !exitShown) return fmt::format("the back key showed no exit view: {} became {}", Names(before), Names(f.views));

@@ -156,7 +156,8 @@ int Replay(const fs::path& folder, std::string expect, bool any, const fs::path&
   }
   if (shown) return 1;
   if (!r->reach.empty() && !result.viewSeconds.contains(r->reach)) {
-    std::cerr << fmt::format("pegdrop-explore: {} never showed {}: the replay proves nothing\n", folder.string(), r->reach);
+    if (!quiet)
+      std::cerr << fmt::format("pegdrop-explore: {} never showed {}: the replay proves nothing\n", folder.string(), r->reach);
     return 3;
   }
   return 0;
