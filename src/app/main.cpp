@@ -237,12 +237,14 @@ int RunWindow(const Options& options) {
     Engine::Instance().Tick();
     NoteFirstGameFrame();
     if (options.seconds > 0 && Time::unscaledTime >= options.seconds) break;
-    // Minimised or hidden: nothing is drawn and the loop sleeps on the event queue, waking a few
-    // times a second so that timers and the refill keep running by the clock. The music pauses
-    // as for any paused application.
-    bool shown = WindowShown(window);
-    if (shown == paused) {
-      paused = !shown;
+    // Minimised, hidden, or behind another window that took the focus: the game pauses as a phone
+    // app in the background does. The loop sleeps on the event queue, waking a few times a second
+    // so that timers and the refill keep running by the clock; the music pauses; a hidden window
+    // draws nothing.
+    bool running = WindowShown(window) && Application::isFocused;
+    if (running == paused) {
+      paused = !running;
+      Log::Info(paused ? "the window is hidden or lost the focus: the game pauses" : "the window is back: the game goes on");
       Application::SendPause(paused);
     }
     // Headless runs stay on the silent recorder; the window plays through the sound device. It

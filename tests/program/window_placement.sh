@@ -2,24 +2,11 @@
 # The window under a virtual display with a window manager: it opens where window.json says, full
 # screen when it says so, and three starts and quits in a row keep the same placement (a window
 # placed by its frame but read by its inside would creep down by its title bar at every start).
-# Skipped (77) without Xvfb and openbox.
+# Skipped (77) without Xvfb, openbox and xdotool.
 set -euo pipefail
 pegdrop=$1
-command -v Xvfb >/dev/null && command -v openbox >/dev/null || { echo "Xvfb or openbox is not installed"; exit 77; }
-dir=$(mktemp -d)
-pids=()
-trap 'kill "${pids[@]}" 2>/dev/null; rm -rf "$dir"' EXIT
-display=:$((200 + $$ % 500))
-# The display and its window manager must not keep what the test inherited open (a lock its caller
-# holds, say), should they outlive it.
-detached() { (for fd in /proc/$BASHPID/fd/*; do n=${fd##*/}; [ "$n" -gt 2 ] && eval "exec $n>&-"; done 2>/dev/null; exec "$@") & }
-detached Xvfb "$display" -screen 0 1920x1080x24 -nolisten tcp >/dev/null 2>&1
-pids+=($!)
-export DISPLAY=$display
-for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
-detached openbox >/dev/null 2>&1
-pids+=($!)
-sleep 1
+source "$(dirname "$0")/virtual_desktop.sh"
+dir=$desktop_dir
 mkdir "$dir/data"
 run() {  # plays a few seconds, then quits as the desktop asks a program to
   "$pegdrop" --data-dir "$dir/data" >"$dir/log.txt" 2>&1 & local game=$!
