@@ -13,7 +13,7 @@ packages=(
   libnotify-dev
   libpng-dev libjpeg62-turbo-dev
   dbus-daemon xvfb xauth x11-utils xdotool openbox
-  help2man desktop-file-utils appstream
+  help2man desktop-file-utils appstream file
 )
 missing=()
 for p in "${packages[@]}"; do

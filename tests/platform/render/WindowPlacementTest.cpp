@@ -16,10 +16,12 @@ using namespace platform;
 class WindowPlacementTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    folder = std::filesystem::path(testing::TempDir()) / "window-placement";
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
+    // A folder of this run's own: build folders side by side run this test at the same time.
+    std::string name = (std::filesystem::path(testing::TempDir()) / "window-placement.XXXXXX").string();
+    ASSERT_NE(mkdtemp(name.data()), nullptr);
+    folder = name;
   }
+  void TearDown() override { std::filesystem::remove_all(folder); }
   std::filesystem::path folder;
 };
 
