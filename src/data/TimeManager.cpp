@@ -1,9 +1,10 @@
 #include "data/TimeManager.h"
 
-#include <memory>
-
+#include <algorithm>
 #include <charconv>
 #include <ctime>
+#include <limits>
+#include <memory>
 #include <optional>
 
 #include "platform/engine/Clock.h"
@@ -25,7 +26,16 @@ std::optional<int32_t> TimeManager::ParseSeconds(std::string_view body) {
 
 namespace {
 
-int32_t LocalSecondsAsUtc(std::tm local) { return static_cast<int32_t>(timegm(&local)); }
+// How far the wall clock's zone is ahead of UTC at a Unix time, in seconds.
+int64_t ZoneOffset(const platform::WallClock& wall, int64_t unixSeconds) {
+  std::tm local = wall.LocalTime(unixSeconds);
+  return static_cast<int64_t>(timegm(&local)) - unixSeconds;
+}
+
+int32_t Stamp(int64_t unixSeconds) {
+  return static_cast<int32_t>(std::clamp<int64_t>(unixSeconds, std::numeric_limits<int32_t>::min(),
+                                                  std::numeric_limits<int32_t>::max()));
+}
 
 }  // namespace
 
@@ -69,16 +79,19 @@ int32_t TimeManager::TimeStamp() const {
   return static_cast<int32_t>(static_cast<uint32_t>(timeStamp) + static_cast<uint32_t>(static_cast<int64_t>(platform::Time::time)));
 }
 
-int32_t TimeManager::SystemTimeStamp() {
-  auto& wall = platform::Wall();
-  return LocalSecondsAsUtc(wall.LocalTime(wall.UnixSeconds()));
-}
+int32_t TimeManager::SystemTimeStamp() { return Stamp(platform::Wall().UnixSeconds()); }
 
 int32_t TimeManager::TodayTimeStamp() {
   auto& wall = platform::Wall();
-  std::tm local = wall.LocalTime(wall.UnixSeconds());
-  local.tm_hour = local.tm_min = local.tm_sec = 0;
-  return LocalSecondsAsUtc(local);
+  const int64_t now = wall.UnixSeconds();
+  std::tm midnight = wall.LocalTime(now);
+  midnight.tm_hour = midnight.tm_min = midnight.tm_sec = 0;
+  const int64_t midnightAsUtc = timegm(&midnight);
+  // The zone's offset at midnight is not now's on a day the clocks change: take the offset at
+  // the first guess, which lies on the right side of the change.
+  int64_t start = midnightAsUtc - ZoneOffset(wall, now);
+  start = midnightAsUtc - ZoneOffset(wall, start);
+  return Stamp(start);
 }
 
 void TimeManager::Pause(bool setTimeScale) {

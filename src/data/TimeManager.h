@@ -32,7 +32,9 @@ class TimeManager {
   // Seconds since 1970-01-01 00:00: the fetched base plus the whole seconds of game time.
   int32_t TimeStamp() const;
   void SetTimeStamp(int32_t value) { timeStamp = value; }
-  // The device's local date and time (and the start of its day) counted as if it were UTC.
+  // The device's clock in seconds since 1970-01-01 00:00 UTC, the count the time server answers,
+  // and the same count at the start (00:00) of the device's local day: a fallback start and a
+  // server start seconds apart agree, and a daily timer turns at local midnight in any zone.
   static int32_t SystemTimeStamp();
   static int32_t TodayTimeStamp();
   void InitTime() { timeStamp = SystemTimeStamp(); }

@@ -110,8 +110,8 @@ TEST_F(ClaimTimerTest, PeriodStartInTheFutureCountsAsReady) {
 
 TEST_F(ClaimTimerTest, AnchoredTimersStartAtTodaysRefreshTime) {
   int32_t midnight = TimeManager::TodayTimeStamp();
-  EXPECT_EQ(midnight, 1767225600);                       // 2026-01-01 00:00 counted as UTC
-  EXPECT_EQ(TimeManager::SystemTimeStamp(), 1767268800);  // 12:00 local
+  EXPECT_EQ(midnight, 1767225600 - 2 * 3600);          // 2026-01-01 00:00 local, 22:00 UTC the day before
+  EXPECT_EQ(TimeManager::SystemTimeStamp(), kNoonUtc);  // the Unix time, as the time server counts
   StartTimers(TimeManager::SystemTimeStamp());
   ClaimTimerObject& t = Timer("daily");
   EXPECT_EQ(t.ClaimTimerData().LastTimestamp(), midnight + 480 * 60 - 86400);
@@ -152,4 +152,36 @@ TEST_F(ClaimTimerTest, ARepeatedIdIsLoggedAndSkipped) {
   EXPECT_TRUE(log.Contains("Timer已经被添加，类型：hourly"));
   EXPECT_EQ(ClaimTimerHelper::Instance().GetClaimTimer("hourly")->ClaimTimerData().period, 3600);
   EXPECT_EQ(ClaimTimerHelper::Instance().GetClaimTimer("other"), nullptr);
+}
+
+// A daily timer turns at local midnight wherever the player lives: claimed in the evening (or in
+// the small hours), it is not ready again before the next local day begins, and is then.
+TEST_F(ClaimTimerTest, ADailyTimerTurnsAtLocalMidnightInEveryZone) {
+  sections["ClaimTimerData"] = "ads_refresh\t86400\t1\t1\t0\t0\t0\t0\n";
+  struct Case {
+    int offset;     // the zone's distance from UTC, seconds
+    int claimedAt;  // local seconds after midnight of 2026-01-01
+  };
+  for (Case c : {Case{-5 * 3600, 20 * 3600}, Case{-5 * 3600, 1 * 3600}, Case{8 * 3600, 1 * 3600},
+                 Case{8 * 3600, 22 * 3600}, Case{5 * 3600 + 2700, 23 * 3600}, Case{0, 12 * 3600}}) {
+    SCOPED_TRACE(std::to_string(c.offset) + " / " + std::to_string(c.claimedAt));
+    platform::Files::Sync();  // nothing left queued for the files removed here
+    std::filesystem::remove_all(dataDir / "json");
+    const int64_t localMidnight = 1767225600 - c.offset;  // 2026-01-01 00:00 local, as Unix time
+    localWall = platform::ManualWallClock(localMidnight + c.claimedAt, c.offset);
+    Start();
+    platform::Time::time = 0;
+    TimeManager::Instance().SetTimeStamp(TimeManager::SystemTimeStamp());  // the server agrees
+    ClaimTimerHelper::Instance().Init();
+    ClaimTimerObject& t = Timer("ads_refresh");
+    ASSERT_TRUE(t.IsReady());
+    t.Claim(false);
+    EXPECT_EQ(t.ClaimTimerData().LastTimestamp(), localMidnight);
+    for (int later = c.claimedAt + 3600; later < 86400; later += 3600) {
+      platform::Time::time = later - c.claimedAt;
+      EXPECT_FALSE(t.IsReady()) << "local second " << later;
+    }
+    platform::Time::time = 86400 + 1800 - c.claimedAt;  // 00:30 the next local day
+    EXPECT_TRUE(t.IsReady());
+  }
 }
