@@ -18,6 +18,7 @@
 #include "platform/engine/StateDump.h"
 #include "platform/engine/Time.h"
 #include "platform/render/Renderer.h"
+#include "platform/sdk/OsBridge.h"
 #include "platform/sdk/TestAdNetwork.h"
 
 namespace QvGame {
@@ -63,14 +64,23 @@ HeadlessRun::HeadlessRun(BootOptions boot, ScriptedInput script, std::optional<i
   script_.onReload = [this] { reloadWanted_ = true; };
   script_.onClock = [this](double seconds) { wall_.Jump(static_cast<int64_t>(std::llround(seconds))); };
   script_.onZone = [](double hours) { SetTimeZone(hours); };
+  // Nobody sits at a headless run: an address the game would open (privacy, terms, the store)
+  // goes to the log instead of the desktop's browser.
+  OsBridge::SetUrlOpener([](const std::string& url) {
+    Log::Info("headless run: {} is not opened", url);
+    return false;
+  });
 }
 
-HeadlessRun::~HeadlessRun() { Finish(); }
+HeadlessRun::~HeadlessRun() {
+  Finish();
+  OsBridge::SetUrlOpener({});
+}
 
 int ExitCodeOf(BootResult result) {
   switch (result) {
     case BootResult::Ok: return kExitOk;
-    case BootResult::SettingsMissing: return kExitBadInput;
+    case BootResult::SettingsUnusable: return kExitBadInput;
     case BootResult::DataFolderNotWritable: return kExitCannotStart;
     case BootResult::DataFolderInUse: return kExitCannotRun;
   }

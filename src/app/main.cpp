@@ -185,22 +185,29 @@ void ShowFailure(SDL_Window* window) {
   SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, Application::productName.c_str(), text.c_str(), window);
 }
 
-int RunWindow(const Options& options) {
+// Video for a window run, tried before anything is set up, so that a run that cannot show a
+// window gives up without having touched the data folder.
+bool StartVideo() {
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     Log::Error("cannot open a window: {}; run with --headless to play without one", SDL_GetError());
-    return kExitCannotRun;
+    return false;
   }
   if (std::string problem; !DisplayAvailable(problem)) {
     Log::Error("cannot open a window: there is no display ({}); run with --headless to play without one", problem);
     SDL_Quit();
-    return kExitCannotRun;
+    return false;
   }
+  Log::Milestone("video started");
+  return true;
+}
+
+// Video has been started (StartVideo); it is stopped here.
+int RunWindow(const Options& options) {
   if (!Application::failure.empty()) {
     ShowFailure(nullptr);
     SDL_Quit();
     return kExitCannotStart;
   }
-  Log::Milestone("video started");
   int windowWidth = 0, windowHeight = 0;
   FirstWindowSize(windowWidth, windowHeight);
   auto renderer = Renderer::CreateWindow(Application::productName, windowWidth, windowHeight, Screen::width, Screen::height);
@@ -341,6 +348,7 @@ int main(int argc, char** argv) {
   }
   QvGame::BootOptions boot;
   int rc = BootOptionsOf(options, boot) ? kExitOk : kExitBadInput;
+  if (rc == kExitOk && !options.headless && !StartVideo()) return kExitCannotRun;
   if (rc == kExitOk && options.headless) {
     rc = RunHeadless(options, boot);
   } else if (rc == kExitOk && (rc = Boot(boot)) == kExitOk) {
@@ -348,8 +356,8 @@ int main(int argc, char** argv) {
     rc = RunWindow(options);
     Prefs::Save();
     if (options.dumpState) PrintDump();
-  } else if (!options.headless && !Application::failure.empty() && SDL_Init(SDL_INIT_VIDEO) == 0) {
-    ShowFailure(nullptr);
+  } else if (!options.headless) {
+    if (!Application::failure.empty()) ShowFailure(nullptr);
     SDL_Quit();
   }
   // Tear the scenes down while the services their objects use are still alive.

@@ -100,9 +100,10 @@ BootResult Runtime::Boot(const BootOptions& options) {
   auto shipped = Resources::Find("Settings", {".json"});
   if (!shipped) {
     Log::Error("the settings file (resource \"Settings\") is missing from {}", InstallLayout::ShippedAssets().string());
-    return BootResult::SettingsMissing;
+    return BootResult::SettingsUnusable;
   }
-  Settings::Instance().Load(*shipped, options.settingsFile);
+  // A settings file that does not read would leave a test or a deployment on the wrong servers.
+  if (!Settings::Instance().Load(*shipped, options.settingsFile)) return BootResult::SettingsUnusable;
   Settings::Instance().Apply(options.settings);
   Application::LoadIdentity();
   Application::SetDataFolder(options.dataDir);

@@ -27,7 +27,8 @@ struct BootOptions {
   platform::WallClock* wall = nullptr;  // the system's when none
 };
 
-enum class BootResult { Ok, SettingsMissing, DataFolderNotWritable, DataFolderInUse };
+// SettingsUnusable: the shipped settings are missing, or a settings file cannot be read as a JSON object.
+enum class BootResult { Ok, SettingsUnusable, DataFolderNotWritable, DataFolderInUse };
 
 class Runtime {
  public:
