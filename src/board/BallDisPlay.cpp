@@ -41,6 +41,10 @@ std::shared_ptr<QvGame::FreeLineBallViewContext> BallDisPlay::OfflineOffer(int p
       });
 }
 
+int BallDisPlay::ClaimedBalls(int balls, int stock, int maximum) {
+  return std::clamp(balls, 0, std::max(0, maximum - stock));
+}
+
 int BallDisPlay::TimeAway(int64_t now, int64_t since) {
   // Both are 32-bit stamps; their difference is not, so an absurd time answer cannot wrap it.
   int64_t away = now - since;
@@ -66,31 +70,40 @@ void BallDisPlay::Start() {
     PassTime = TimeAway(QvGame::TimeManager::Instance().TimeStamp(), platform::Prefs::GetInt(kGiveBallStartKey));
     offlineBalls = OfflineBalls(PassTime, getBallTimeLineInterval, ballMaxLineCount);
   }
-  if (PassTime > kOfferAfterSeconds) KeepOfflineBalls(PassTime, offlineBalls);
+  if (PassTime > kOfferAfterSeconds) KeepOfflineBalls(PassTime, offlineBalls, ballMaxLineCount);
   Refresh();
   // The game window adds them with its animation; should it be gone by the time the view closes,
-  // the player record, which outlives the scene, still receives them.
-  auto giveBalls = [profile = profile](int balls) {
+  // the player record, which outlives the scene, still receives them. The refill may have raised
+  // the stock while the offer was open.
+  auto giveBalls = [profile = profile, maximum = ballMaxCount](int balls) {
     platform::Prefs::DeleteKey(kKeptBallsKey);
     platform::Prefs::DeleteKey(kKeptTimeKey);
+    balls = ClaimedBalls(balls, profile->DragBallCount(), maximum);
     if (GameWindow* window = GameWindow::Instance())
       window->AddBall(balls);
     else
       profile->SetDragBallCount(profile->DragBallCount() + balls);
   };
   int keptTime = platform::Prefs::GetInt(kKeptTimeKey);
-  if (auto offer = OfflineOffer(keptTime, platform::Prefs::GetInt(kKeptBallsKey), giveBalls))
-    QvGame::ContextManager::Instance().Push(offer);
+  // The offer shows what the stock can take.
+  int offered = ClaimedBalls(platform::Prefs::GetInt(kKeptBallsKey), profile->DragBallCount(), ballMaxCount);
+  if (keptTime > kOfferAfterSeconds && offered == 0) {
+    platform::Prefs::DeleteKey(kKeptBallsKey);
+    platform::Prefs::DeleteKey(kKeptTimeKey);
+    return;
+  }
+  if (auto offer = OfflineOffer(keptTime, offered, giveBalls)) QvGame::ContextManager::Instance().Push(offer);
 }
 
-void BallDisPlay::KeepOfflineBalls(int passTime, int balls) {
-  // Added to what an earlier offer left unclaimed.
-  auto add = [](const char* key, int value) {
+void BallDisPlay::KeepOfflineBalls(int passTime, int balls, int lineMax) {
+  // Added to what an earlier offer left unclaimed: the time in full, the balls up to what one
+  // absence may bring.
+  auto add = [](const char* key, int value, int most) {
     int64_t sum = int64_t{platform::Prefs::GetInt(key)} + value;
-    platform::Prefs::SetInt(key, static_cast<int>(std::clamp<int64_t>(sum, 0, std::numeric_limits<int>::max())));
+    platform::Prefs::SetInt(key, static_cast<int>(std::clamp<int64_t>(sum, 0, most)));
   };
-  add(kKeptTimeKey, passTime);
-  add(kKeptBallsKey, balls);
+  add(kKeptTimeKey, passTime, std::numeric_limits<int>::max());
+  add(kKeptBallsKey, balls, std::max(lineMax, 0));
 }
 
 void BallDisPlay::OnBallChange(const QvGame::EventArgs*) { Refresh(); }

@@ -24,7 +24,8 @@ class BallDisPlay final : public platform::Behaviour {
   // Away for longer than this, the player is offered the balls gathered meanwhile.
   static constexpr int kOfferAfterSeconds = 3600;
   // The balls of absences whose offer has not closed yet, and the seconds away they stand for.
-  // They are given when the offer closes; until then every start offers them again.
+  // They are given when the offer closes; until then every start offers them again, never more
+  // than one absence's maximum.
   static constexpr const char* kKeptBallsKey = "freeLineBallCount";
   static constexpr const char* kKeptTimeKey = "freeLineBallTime";
   // Without cash-out features a finished countdown fills the stock up to this.
@@ -44,9 +45,12 @@ class BallDisPlay final : public platform::Behaviour {
   // One ball per lineInterval seconds away, at most lineMax; none for a bad interval (logged).
   static int OfflineBalls(int passTime, int lineInterval, int lineMax);
   // The offer of the balls gathered in passTime seconds, null when the player was not away long
-  // enough. finishCallBack receives the number of balls to give.
+  // enough. giveBalls receives the number of balls to give: twice them for a watched advert.
   static std::shared_ptr<QvGame::FreeLineBallViewContext> OfflineOffer(int passTime, int balls,
                                                                        std::function<void(int)> giveBalls);
+  // What a claim of balls adds to a stock of stock: the stock is filled up to its maximum, never
+  // lowered and never lifted past it.
+  static int ClaimedBalls(int balls, int stock, int maximum);
   // Seconds between two trusted time stamps, clamped to the int range.
   static int TimeAway(int64_t now, int64_t since);
   // "Next in 10s".
@@ -59,7 +63,7 @@ class BallDisPlay final : public platform::Behaviour {
 
  private:
   void Refresh();
-  static void KeepOfflineBalls(int passTime, int balls);
+  static void KeepOfflineBalls(int passTime, int balls, int lineMax);
   // A countdown that ends now would raise the stock.
   bool RefillWillGive() const;
   void StartCountdown(int length);

@@ -40,6 +40,17 @@ TEST(BallDisPlayRulesTest, OfferComesAfterAnHourAwayAndDoublesForAnAdvert) {
   EXPECT_EQ(given, 10);
 }
 
+TEST(BallDisPlayRulesTest, AClaimFillsTheStockUpToItsMaximumNeverPastIt) {
+  struct Case {
+    int balls, stock, maximum, given;
+  };
+  for (Case c : {Case{50, 10, 100, 50}, Case{100, 10, 100, 90}, Case{100, 100, 100, 0}, Case{50, 150, 100, 0},
+                 Case{-5, 10, 100, 0}, Case{2147483647, 0, 100, 100}}) {
+    SCOPED_TRACE(std::to_string(c.balls) + " to " + std::to_string(c.stock));
+    EXPECT_EQ(BallDisPlay::ClaimedBalls(c.balls, c.stock, c.maximum), c.given);
+  }
+}
+
 TEST(BallDisPlayRulesTest, TimeAwayNeverWraps) {
   constexpr int64_t kMax = std::numeric_limits<int32_t>::max(), kMin = std::numeric_limits<int32_t>::min();
   EXPECT_EQ(BallDisPlay::TimeAway(1000, 400), 600);

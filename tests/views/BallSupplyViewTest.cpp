@@ -13,8 +13,10 @@
 #include "board/GameWindow.h"
 #include "core/ContextManager.h"
 #include "core/UIManager.h"
+#include "core/contexts/FreeLineBallViewContext.h"
 #include "core/contexts/GetBallViewContext.h"
 #include "data/ClaimTimerHelper.h"
+#include "data/RecordLimits.h"
 #include "data/TimeManager.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/GameObject.h"
@@ -184,6 +186,7 @@ TEST_F(BallSupplyViewTest, BallsGatheredAwayAreShownAndGivenOnceByClaimOrClose) 
 
 TEST_F(BallSupplyViewTest, BallsGatheredAwayAreDoubledByAWatchedAdvert) {
   WaitForFill();
+  GameData::Instance().globalConfigDataList[0].SetDragBallCountMax(300);  // room for the double
   profile().SetDragBallCount(60);  // above what the refill fills up to meanwhile
   Restart(7200);
   platform::Ref<FreeLineBallView> offer = TopView<FreeLineBallView>();
@@ -231,6 +234,52 @@ TEST_F(BallSupplyViewTest, GivenBallsFlyAsSmallIconsWhicheverWayTheyAreGiven) {
     EXPECT_GT(seen, 0) << "no ball flew";
     EXPECT_LT(widest, 0.1f * platform::Screen::width);
   }
+}
+
+// Offers left open at one start after another (the player leaves with the view up) never gather
+// more than one absence's balls, the offer shows what the stock can take, and a doubled claim
+// fills the stock up to its maximum, not past it.
+TEST_F(BallSupplyViewTest, OffersLeftOpenOverSeveralStartsKeepTheirCaps) {
+  WaitForFill();
+  for (int stock : {10, 60}) {
+    SCOPED_TRACE(stock);
+    const std::string shown = std::to_string(std::min(50, 100 - stock));
+    platform::Ref<FreeLineBallView> offer;
+    for (int start = 1; start <= 3; ++start) {
+      SCOPED_TRACE(start);
+      profile().SetDragBallCount(stock);
+      Restart(7200);
+      offer = TopView<FreeLineBallView>();
+      ASSERT_TRUE(offer);
+      EXPECT_EQ(offer->hoursText->text, std::to_string(2 * start) + "h");
+      EXPECT_EQ(offer->ballCount->text, shown);
+      EXPECT_EQ(offer->ballCount1->text, "x" + shown);
+      EXPECT_EQ(Prefs::GetInt(BallDisPlay::kKeptBallsKey), 50);
+    }
+    WatchAdvert(*offer->adsBtn);
+    EXPECT_EQ(profile().DragBallCount(), 100);
+    EXPECT_FALSE(Prefs::HasKey(BallDisPlay::kKeptBallsKey));
+  }
+  // A full stock has nothing to take: no offer, and the balls are not kept for later.
+  profile().SetDragBallCount(100);
+  Restart(7200);
+  EXPECT_EQ(TopView<FreeLineBallView>(), nullptr);
+  EXPECT_FALSE(Prefs::HasKey(BallDisPlay::kKeptBallsKey));
+}
+
+// The claim button's count stays on one line for the largest offer the configuration allows.
+TEST_F(BallSupplyViewTest, TheOfferedCountNeverWraps) {
+  QvGame::ContextManager::Instance().Push(
+      std::make_shared<QvGame::FreeLineBallViewContext>(9, 59, RecordLimits::kMaxBalls, [](bool) {}));
+  platform::Ref<FreeLineBallView> offer = TopView<FreeLineBallView>();
+  ASSERT_TRUE(offer);
+  platform::Text& count = *offer->ballCount;
+  const std::string largest = count.text;
+  count.text = "1";
+  const float oneLine = count.preferredHeight();
+  count.text = largest;
+  EXPECT_EQ(largest, std::to_string(RecordLimits::kMaxBalls));
+  EXPECT_FLOAT_EQ(count.preferredHeight(), oneLine);
 }
 
 // A start whose offer cannot open (here a designer's broken template) keeps the balls; the next
