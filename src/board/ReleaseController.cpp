@@ -104,8 +104,9 @@ int ReleaseController::GetSlotsMultiple(bool inDollarDropMode) {
   bool dollarMode = inDollarDropMode && !firstRotate;
   const auto& list = dollarMode ? slotsMultipleDollarList : slotsMultipleCoinList;
   if (list.empty()) {
-    platform::Log::Error("ReleaseController: no SlotData row has a positive {} weight; the box keeps its multiplier",
-                         dollarMode ? "dollar" : "coin");
+    if (!std::exchange(dollarMode ? reportedNoDollarSlot_ : reportedNoCoinSlot_, true))
+      platform::Log::Error("ReleaseController: no SlotData row has a positive {} weight; the box keeps its multiplier",
+                           dollarMode ? "dollar" : "coin");
     return kNoMultiple;
   }
   return list.Draw();

@@ -87,5 +87,8 @@ class ReleaseController {
   int reportedAdsCount_ = -1;  // the advert count whose missing release row was last logged
   bool reportedDollarTarget_ = false;
   bool reportedCoinTarget_ = false;
+  // Boxes draw at every ball: an empty list of multipliers is logged once per kind.
+  bool reportedNoDollarSlot_ = false;
+  bool reportedNoCoinSlot_ = false;
   QvGame::QvEventConnection dollarChange_, coinChange_;
 };

@@ -249,6 +249,10 @@ TEST_F(ReleaseControllerTest, EmptyListsDrawNothingAndSaySo) {
   EXPECT_TRUE(log.Contains("no WheelData row is eligible"));
   EXPECT_TRUE(log.Contains("no SlotData row has a positive coin weight"));
   EXPECT_TRUE(log.Contains("no SlotData row has a positive dollar weight"));
+  // A box draws at every ball: the empty list is said once.
+  for (int ball = 0; ball < 30; ++ball) controller->GetSlotsMultiple(ball % 2 == 0);
+  EXPECT_EQ(log.Count("no SlotData row has a positive coin weight"), 1);
+  EXPECT_EQ(log.Count("no SlotData row has a positive dollar weight"), 1);
 }
 
 TEST_F(ReleaseControllerTest, ZeroCashOutTargetKeepsStartWeightsWithAnError) {
