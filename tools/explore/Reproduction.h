@@ -22,7 +22,7 @@ struct Reproduction {
   std::vector<platform::ScriptEvent> events;
   double endSeconds = 0;     // the run stops here
   std::string expect;        // the violation it shows, when it is a reproduction
-  std::string reach;         // a view the run must show on top, or the replay proves nothing
+  std::string reach;         // a view the run must open, or the replay proves nothing
   std::string summary;
 
   bool Save(const std::filesystem::path& folder) const;

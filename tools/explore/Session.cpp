@@ -45,6 +45,7 @@ SessionResult PlaySession(const Reproduction& start, const fs::path& dataDir, Pl
     Observation frame = observer.Observe();
     result.seconds = frame.seconds;
     if (!frame.views.empty()) result.viewSeconds[frame.views.back()] += frame.realDelta;
+    result.viewsShown.insert(frame.views.begin(), frame.views.end());
     for (const Violation& v : checks.Check(frame))
       if (v.name == stopAt || v.Key() == stopAt) return false;
     if (player) player->Act(frame, run.script());

@@ -4,6 +4,7 @@
 // look at every frame. Used once per process.
 #include <filesystem>
 #include <map>
+#include <set>
 #include <optional>
 
 #include "Invariants.h"
@@ -15,6 +16,7 @@ struct SessionResult {
   std::vector<platform::ScriptEvent> events;  // the reproduction's and the player's
   double seconds = 0;                         // of play, across restarts
   std::map<std::string, double> viewSeconds;  // how long each view was on top: what the run covered
+  std::set<std::string> viewsShown;           // every view that was on the stack
 };
 
 // Plays in dataDir (which gets the start state first) until the end seconds, or until a violation

@@ -30,6 +30,7 @@ namespace {
 
 constexpr int kMaxDefaultJobs = 6;
 constexpr double kAfterViolation = 0.5;
+constexpr double kReplayTail = 10;
 
 // Screens a session may have: phones from 4:3 to 21:9, a desktop window, a tablet.
 constexpr const char* kSizes[] = {"1080x1920", "1080x2400", "1080x2520", "720x1280", "1080x1350", "1920x1080", "1536x2048"};
@@ -130,6 +131,8 @@ int Replay(const fs::path& folder, std::string expect, bool any, const fs::path&
     return 2;
   }
   if (expect.empty() && !any) expect = r->expect;
+  // A mended game may take a little longer to reach the view the fault was in.
+  r->endSeconds += kReplayTail;
   fs::path data = ScratchFolder("pegdrop-replay");
   SessionResult result = PlaySession(*r, data, nullptr, expect);
   std::error_code ec;
@@ -155,7 +158,7 @@ int Replay(const fs::path& folder, std::string expect, bool any, const fs::path&
                              result.seconds);
   }
   if (shown) return 1;
-  if (!r->reach.empty() && !result.viewSeconds.contains(r->reach)) {
+  if (!r->reach.empty() && !result.viewsShown.contains(r->reach)) {
     if (!quiet)
       std::cerr << fmt::format("pegdrop-explore: {} never showed {}: the replay proves nothing\n", folder.string(), r->reach);
     return 3;
