@@ -12,6 +12,7 @@
 #include "board/GameSceneManager.h"
 #include "board/PayoutEffect.h"
 #include "core/ContextManager.h"
+#include "core/ReducedMotion.h"
 #include "core/ResourceManager.h"
 #include "core/UIManager.h"
 #include "core/contexts/AnBoxLightViewContext.h"
@@ -218,14 +219,21 @@ platform::Coroutine GameWindow::FlyPayout(bool dollars, float amount, glm::vec2 
     platform::Tween::Scale(t, kPayoutPopScale, 0.2f).SetUpdate(true);
     platform::Tween::Scale(t, 1.0f, 0.1f).SetDelay(0.2f).SetUpdate(true);
     co_await platform::WaitForSeconds(0.3);
-    if (fly && rect) platform::Tween::AnchorPosY(*rect, platform::Random::Range(-400.0f, 0.0f), 0.5f);
+    // Less motion keeps the flight where it popped; it still waits out the same steps, so the
+    // payout is credited at the same moment either way.
+    const bool travels = !QvGame::MotionReduced();
+    if (fly && rect) {
+      // Drawn either way, so that the random draws after it do not change with the setting.
+      const float driftTo = platform::Random::Range(-400.0f, 0.0f);
+      if (travels) platform::Tween::AnchorPosY(*rect, driftTo, 0.5f);
+    }
     co_await platform::WaitForSeconds(0.7);
     if (textRef) textRef->SetActive(false);
     if (labelled) --payoutTextsShown;
     if (sparksRef) sparksRef->SetActive(true);
     co_await platform::WaitForSeconds(1.0);
     platform::Ref<platform::Transform> target = dollars ? dollarIcon : coinIcon;
-    if (fly && target) platform::Tween::Move(fly->transform(), target->position(), 1.0f).SetEase(platform::Ease::InBack);
+    if (fly && target && travels) platform::Tween::Move(fly->transform(), target->position(), 1.0f).SetEase(platform::Ease::InBack);
     co_await platform::WaitForSeconds(1.0);
     if (sparksRef) sparksRef->SetActive(false);
     if (iconRef) {

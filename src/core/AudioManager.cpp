@@ -54,6 +54,7 @@ void AudioManager::Awake() {
   musicStatus = ReadSwitch(kMusicKey, true);
   vibrateStatus = ReadSwitch(kVibrateKey, true);
   leftHandStatus = ReadSwitch(kLeftHandKey, false);
+  reduceMotionStatus = ReadSwitch(kReduceMotionKey, false);
   RefreshSoundCache(nullptr, nullptr);
 
   toneAudioSource = gameObject().AddComponent<platform::AudioSource>();
@@ -161,6 +162,11 @@ void AudioManager::SetVibrateStatus(bool on) {
 void AudioManager::SetLeftHandStatus(bool on) {
   leftHandStatus = on;
   platform::Prefs::SetInt(kLeftHandKey, on ? 1 : 0);
+}
+
+void AudioManager::SetReduceMotionStatus(bool on) {
+  reduceMotionStatus = on;
+  platform::Prefs::SetInt(kReduceMotionKey, on ? 1 : 0);
 }
 
 void AudioManager::OnApplicationPause(bool paused) {

@@ -1,5 +1,5 @@
 #pragma once
-// Sound effects (tones), music, vibration and the player's four switches. Tones are never played
+// Sound effects (tones), music, vibration and the player's five switches. Tones are never played
 // when asked for: requests are collected and played together on every sixth frame, each distinct
 // tone once, so bursts of identical events make one sound.
 #include <array>
@@ -26,6 +26,7 @@ class AudioManager final : public platform::Behaviour {
   static constexpr const char* kMusicKey = "music";
   static constexpr const char* kVibrateKey = "vibrate";
   static constexpr const char* kLeftHandKey = "left_hand_status";
+  static constexpr const char* kReduceMotionKey = "reduce_motion";
 
   using ClipList = std::vector<std::shared_ptr<platform::AudioClip>>;
 
@@ -50,6 +51,9 @@ class AudioManager final : public platform::Behaviour {
   void SetVibrateStatus(bool on);
   bool LeftHandStatus() const { return leftHandStatus; }
   void SetLeftHandStatus(bool on);
+  // Shakes, turning lights and long flights are cut short or left out; what the player wins is not.
+  bool ReduceMotionStatus() const { return reduceMotionStatus; }
+  void SetReduceMotionStatus(bool on);
 
   const std::string& CurrentMusicName() const { return currentMusicName; }
   const std::string& LastMusicName() const { return lastMusicName; }
@@ -80,6 +84,7 @@ class AudioManager final : public platform::Behaviour {
   bool soundStatus = true;
   bool vibrateStatus = true;
   bool leftHandStatus = false;
+  bool reduceMotionStatus = false;
 };
 
 }  // namespace QvGame

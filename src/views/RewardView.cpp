@@ -2,15 +2,11 @@
 
 #include "core/ContextManager.h"
 #include "data/Utility.h"
-#include "platform/tween/Tween.h"
 #include "services/PluginManager.h"
+#include "views/RotatingLight.h"
 
 void RewardView::InitOnce(const std::shared_ptr<QvGame::BaseContext>&) {
-  if (yellowLight)
-    platform::Tween::LocalRotate(*yellowLight, {0.0f, 0.0f, 360.0f}, kLightTurnTime, platform::RotateMode::FastBeyond360)
-        .SetEase(platform::Ease::Linear)
-        .SetLoops(-1)
-        .SetUpdate(true);
+  RotatingLight::Start(yellowLight.get(), kLightTurnTime);
 }
 
 void RewardView::CloseOnClick(platform::Button* button) {

@@ -5,7 +5,8 @@
 
 namespace RotatingLight {
 
-// One full turn in turnSeconds, linear, repeated; nothing without a light.
+// One full turn in turnSeconds, linear, repeated; nothing without a light, and the light stands
+// still while the player asked for less motion.
 void Start(platform::Transform* light, float turnSeconds);
 
 }  // namespace RotatingLight

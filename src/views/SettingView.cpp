@@ -40,6 +40,8 @@ void SettingView::FindChildren() {
   shakeBtnOFF = FindButton("bg/shake/btnOff");
   leftHandBtnON = FindButton("bg/leftHand/btnOn");
   leftHandBtnOFF = FindButton("bg/leftHand/btnOff");
+  motionBtnON = FindButton("bg/motion/btnOn");
+  motionBtnOFF = FindButton("bg/motion/btnOff");
   privacyBtn = FindButton("bg/privacy");
   usageBtn = FindButton("bg/usage");
   rateBtn = FindButton("bg/rate/btn");
@@ -56,6 +58,7 @@ void SettingView::InitOnce(const std::shared_ptr<QvGame::BaseContext>&) {
   WireSwitch(musicBtnON.get(), musicBtnOFF.get(), [](bool on) { AudioManager::Instance()->SetMusicStatus(on); });
   WireSwitch(shakeBtnON.get(), shakeBtnOFF.get(), [](bool on) { AudioManager::Instance()->SetVibrateStatus(on); });
   WireSwitch(leftHandBtnON.get(), leftHandBtnOFF.get(), [](bool on) { AudioManager::Instance()->SetLeftHandStatus(on); });
+  WireSwitch(motionBtnON.get(), motionBtnOFF.get(), [](bool on) { AudioManager::Instance()->SetReduceMotionStatus(on); });
   Utility::CommonSetButtonClick(rateBtn.get(), [] {
     QvGame::ContextManager::Instance().Push<QvGame::RateViewContext>();
   }, true);
@@ -90,6 +93,7 @@ void SettingView::ShowSwitches() {
   ShowPair(musicBtnON, musicBtnOFF, audio->MusicStatus());
   ShowPair(shakeBtnON, shakeBtnOFF, audio->VibrateStatus());
   ShowPair(leftHandBtnON, leftHandBtnOFF, audio->LeftHandStatus());
+  ShowPair(motionBtnON, motionBtnOFF, audio->ReduceMotionStatus());
 }
 
 void SettingView::ShowUserId() {

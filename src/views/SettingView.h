@@ -1,6 +1,6 @@
 #pragma once
-// The player's settings: sound (with the music), music alone, vibration and left-hand mode
-// switches, the user id, the rating row while a rating is still welcome, the privacy policy and
+// The player's settings: sound (with the music), music alone, vibration, left-hand mode and
+// reduced motion switches, the user id, the rating row while a rating is still welcome, the privacy policy and
 // terms of use pages and the version.
 #include <functional>
 
@@ -21,6 +21,7 @@ class SettingView final : public QvGame::AlphaChangeView {
   platform::Ref<platform::Button> musicBtnON, musicBtnOFF;
   platform::Ref<platform::Button> shakeBtnON, shakeBtnOFF;
   platform::Ref<platform::Button> leftHandBtnON, leftHandBtnOFF;
+  platform::Ref<platform::Button> motionBtnON, motionBtnOFF;
   platform::Ref<platform::Button> privacyBtn;
   platform::Ref<platform::Button> usageBtn;
   platform::Ref<platform::Button> rateBtn;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/ReducedMotion.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/GameObject.h"
@@ -89,6 +90,7 @@ void CameraMove::SetCameraSmallShake() { Shake(smallShakeSettings); }
 void CameraMove::setCameraBigShake() { Shake(bigShakeSettings); }
 
 void CameraMove::Shake(const CameraShakeSettings& settings) {
+  if (QvGame::MotionReduced()) return;
   currentShake = &settings;
   SetCameraMode(::CameraMode::Shake);
   StopCoroutine(pending);

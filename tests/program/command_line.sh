@@ -59,7 +59,7 @@ mkdir -p "$dir/bin" "$dir/links"
 printf '#!/bin/sh\necho "$@" >> "%s/opened"\n' "$dir" > "$dir/bin/xdg-open"
 chmod +x "$dir/bin/xdg-open"
 echo '{"isGuideReset": {"int": 1}}' > "$dir/links/prefs.json"
-printf '3.0 tap 1009 59\n3.7 tap 335 1380\n3.9 tap 745 1380\n4.5 quit\n' > "$dir/links.script"
+printf '3.0 tap 1009 59\n3.7 tap 335 1448\n3.9 tap 745 1448\n4.5 quit\n' > "$dir/links.script"
 PATH="$dir/bin:$PATH" "$pegdrop" --headless --seed 1 --size 1080x1920 --settings "$here/loopback_settings.json" \
   --script "$dir/links.script" --data-dir "$dir/links" >/dev/null 2>"$dir/err.txt"
 [ ! -e "$dir/opened" ] || { echo "FAIL: the headless run started xdg-open for: $(cat "$dir/opened")"; fail=1; }

@@ -40,6 +40,7 @@ TEST_F(SettingViewTest, SwitchesShowTheirStateAndKeepItInThePreferences) {
       {"music", &SettingView::musicBtnON, &SettingView::musicBtnOFF, {AudioManager::kMusicKey}},
       {"vibration", &SettingView::shakeBtnON, &SettingView::shakeBtnOFF, {AudioManager::kVibrateKey}},
       {"left hand", &SettingView::leftHandBtnON, &SettingView::leftHandBtnOFF, {AudioManager::kLeftHandKey}},
+      {"reduce motion", &SettingView::motionBtnON, &SettingView::motionBtnOFF, {AudioManager::kReduceMotionKey}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
