@@ -8,6 +8,7 @@
 #include <random>
 
 #include "core/Runtime.h"
+#include "platform/engine/DiskWriter.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
@@ -65,6 +66,7 @@ void EngineFixture::TearDown() {
 void EngineFixture::Step(int frames) {
   for (int i = 0; i < frames; ++i) {
     platform::Engine::Instance().Tick();
+    if (waitForTheWriter) platform::DiskWriter::Instance().Wait();
     clock.Advance(1.0 / 60.0);
   }
 }

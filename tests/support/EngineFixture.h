@@ -22,7 +22,8 @@ class EngineFixture : public ::testing::Test {
   void SetUp() override;
   void TearDown() override;
 
-  // Runs frames of 1/60 s each.
+  // Runs frames of 1/60 s each; after each, waits until the disk writer has done what the frame
+  // handed it, so that a test reads the disk as the frame left it.
   void Step(int frames = 1);
   // Runs frames of 1/60 s until at least this much real (unscaled) time has passed.
   void StepSeconds(double seconds);
@@ -30,6 +31,8 @@ class EngineFixture : public ::testing::Test {
   platform::ManualClock clock;
   platform::ManualWallClock wall;
   std::filesystem::path dataDir;
+  // Off in a test that holds the disk writer: its frames must go on without it.
+  bool waitForTheWriter = true;
   // Settings of this test's own, applied over the shipped ones before anything reads them.
   nlohmann::json settingsOverrides = nlohmann::json::object();
   // What the test booted with, for a restart on the same data folder.

@@ -10,10 +10,9 @@
 #include <cstring>
 #include <fstream>
 #include <map>
-#include <set>
 #include <sstream>
 
-#include "platform/engine/DiskSyncer.h"
+#include "platform/engine/DiskWriter.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Time.h"
 
@@ -36,13 +35,16 @@ struct Pending {
   double nextTry = 0;
   double pause = 0;  // stays 0 until the disk refuses the text
   bool sync = true;  // false while every text queued for the file is one the game makes again
+  uint64_t version = 0;   // of text, counted over all files
+  uint64_t handed = 0;    // the version last handed to the writer, 0 for none
 };
 
 struct State {
   // Keyed by the path's text: looked up at every save, where comparing paths part by part costs.
   std::map<std::string, Pending, std::less<>> pending;
   std::map<std::string, double, std::less<>> lastLogged;
-  std::set<std::string, std::less<>> unsynced;
+  uint64_t lastVersion = 0;
+  bool unsynced = false;  // files that are to be kept were handed to the writer since its last sync
   double lastSync = 0;
   bool failureReported = false;
   std::function<void()> onFailure;
@@ -77,62 +79,18 @@ bool KeptInMemory(const fs::path& path, std::string_view text) {
 // Real time of the frame loop: headless runs and tests step it by hand.
 double Now() { return Time::unscaledTime; }
 
-bool WriteAll(int fd, std::string_view text) {
-  const char* p = text.data();
-  size_t left = text.size();
-  while (left > 0) {
-    ssize_t n = ::write(fd, p, left);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    p += n;
-    left -= static_cast<size_t>(n);
-  }
-  return true;
-}
-
-int CreateTemp(const fs::path& temp) { return ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644); }
-
-// One attempt; why it failed goes to error.
-bool TryWrite(const fs::path& path, std::string_view text, std::string& error) {
-  std::error_code ec;
-  fs::path temp = path;
-  temp += ".tmp";
-  int fd = CreateTemp(temp);
-  // The folder is made only when it is missing: looking for it before every write costs.
-  if (fd < 0 && errno == ENOENT && path.has_parent_path()) {
-    fs::create_directories(path.parent_path(), ec);
-    fd = CreateTemp(temp);
-  }
-  if (fd < 0) {
-    error = temp.string() + ": " + std::strerror(errno);
-    return false;
-  }
-  bool ok = WriteAll(fd, text);
-  int savedErrno = errno;
-  ok = (::close(fd) == 0) && ok;
-  if (!ok) {
-    error = temp.string() + ": " + std::strerror(savedErrno ? savedErrno : errno);
-    fs::remove(temp, ec);
-    return false;
-  }
-  if (::rename(temp.c_str(), path.c_str()) != 0) {
-    error = "cannot replace " + path.string() + ": " + std::strerror(errno);
-    fs::remove(temp, ec);
-    return false;
-  }
-  return true;
-}
-
-// The latest text of path reached the OS: nothing of it waits any more, and it is synced later.
-void Written(const std::string& path, bool sync) {
+// The text of version reached the OS: unless a later one waits, nothing of the file waits any more.
+void Written(const std::string& path, uint64_t version) {
   State& s = S();
-  if (auto it = s.pending.find(path); it != s.pending.end()) {
-    if (it->second.pause > 0) Log::Info("{} is saved again", path);
+  auto it = s.pending.find(path);
+  if (it == s.pending.end()) return;
+  if (it->second.pause > 0) Log::Info("{} is saved again", path);
+  if (it->second.version == version) {
     s.pending.erase(it);
+  } else {
+    it->second.pause = 0;
+    it->second.nextTry = 0;
   }
-  if (sync) s.unsynced.insert(path);
 }
 
 // Keeps the refused text for a later try with a doubled pause; logs once a minute per file and
@@ -152,39 +110,65 @@ void Refused(const std::string& path, Pending& pending, const std::string& error
   }
 }
 
-// A pending text written in this pass: all when forced, else those whose time has come, of the
-// recreatable ones never tried only the first few.
+// A pending text handed to the writer in this pass: all when forced, else those whose time has
+// come, of the recreatable ones never tried only the first few. A text the writer has is not
+// handed again.
 bool Due(const Pending& pending, bool force, double now, int& recreatable) {
+  if (pending.handed == pending.version) return false;
   if (force) return true;
   if (now < pending.nextTry) return false;
   if (pending.sync || pending.pause > 0) return true;
   return recreatable++ < kRecreatablePerFrame;
 }
 
-// Writes every pending text that is due (all of them when force is set).
-void WriteDue(bool force) {
+// What the writer did with the texts it was handed: those in place leave the queue, a refused
+// one waits for its next try. The outcome of a text that a later one overtook tells nothing.
+void TakeOutcomes() {
   State& s = S();
   double now = Now();
-  int recreatable = 0;
-  for (auto it = s.pending.begin(); it != s.pending.end();) {
-    auto next = std::next(it);
-    if (Due(it->second, force, now, recreatable)) {
-      std::string error;
-      if (TryWrite(it->first, it->second.text, error))
-        Written(std::string(it->first), it->second.sync);  // erases it
-      else
-        Refused(it->first, it->second, error, now);
+  for (DiskWriter::Outcome& outcome : DiskWriter::Instance().TakeOutcomes()) {
+    if (outcome.error.empty()) {
+      Written(outcome.path, outcome.version);
+      continue;
     }
-    it = next;
+    auto it = s.pending.find(outcome.path);
+    if (it == s.pending.end() || it->second.handed != outcome.version) continue;
+    it->second.handed = 0;
+    Refused(outcome.path, it->second, outcome.error, now);
   }
 }
 
-// Hands the files written since the last sync to the syncing thread.
-void SyncWritten() {
+// Hands every pending text that is due (all of them when force is set) to the writer, and once a
+// second (always when forced) the sync of the files handed over since the last one.
+void HandDue(bool force) {
   State& s = S();
-  DiskSyncer::Instance().Hand(s.unsynced);
-  s.unsynced.clear();
-  s.lastSync = Now();
+  TakeOutcomes();
+  double now = Now();
+  int recreatable = 0;
+  std::vector<DiskWriter::Job> jobs;
+  for (auto& [path, pending] : s.pending) {
+    if (!Due(pending, force, now, recreatable)) continue;
+    pending.handed = pending.version;
+    jobs.push_back({path, pending.text, pending.version, pending.sync});
+    s.unsynced = s.unsynced || pending.sync;
+  }
+  bool sync = s.unsynced && (force || now - s.lastSync >= kSyncInterval);
+  if (sync) {
+    s.unsynced = false;
+    s.lastSync = now;
+  }
+  DiskWriter::Instance().Hand(std::move(jobs), sync);
+}
+
+// Queues text for path as the file's latest.
+Pending& Queue(const std::string& path, std::string text, bool sync) {
+  State& s = S();
+  auto [it, added] = s.pending.try_emplace(path);
+  Pending& pending = it->second;
+  pending.text = std::move(text);
+  pending.version = ++s.lastVersion;
+  pending.sync = added ? sync : pending.sync || sync;
+  return pending;
 }
 
 void SyncAtExit() { Sync(); }
@@ -240,36 +224,28 @@ std::optional<std::string> ReadRegularFile(const fs::path& path, size_t maxBytes
 }
 
 bool WriteFileNow(const fs::path& path, std::string_view text, std::string& error) {
-  return TryWrite(path, text, error);
+  return DiskWriter::ReplaceNow(path, text, error);
 }
 
 bool WriteAtomic(const fs::path& path, std::string_view text) {
   if (KeptInMemory(path, text)) return true;
   State& s = S();
-  double now = Now();
   auto it = s.pending.find(path.native());
-  if (it != s.pending.end() && now < it->second.nextTry) {
-    it->second.text = text;
-    return false;
-  }
-  std::string error;
-  if (TryWrite(path, text, error)) {
-    Written(path.native(), true);
-    return true;
-  }
-  if (it == s.pending.end()) it = s.pending.emplace(path.native(), Pending{}).first;
-  it->second.text = text;
-  Refused(path.native(), it->second, error, now);
-  return false;
+  bool waiting = it != s.pending.end() && Now() < it->second.nextTry;
+  Pending& pending = Queue(path.native(), std::string(text), true);
+  if (waiting) return false;
+  pending.handed = pending.version;
+  DiskWriter& writer = DiskWriter::Instance();
+  writer.Hand({{path.native(), pending.text, pending.version, true}}, false);
+  s.unsynced = true;
+  writer.Wait();
+  TakeOutcomes();
+  return s.pending.count(path.native()) == 0;
 }
 
 void QueueWrite(const fs::path& path, std::string text, Durability durability) {
   if (KeptInMemory(path, text)) return;
-  auto [it, added] = S().pending.try_emplace(path.native());
-  Pending& pending = it->second;
-  pending.text = std::move(text);
-  bool sync = durability == Durability::Synced;
-  pending.sync = added ? sync : pending.sync || sync;
+  Queue(path.native(), std::move(text), durability == Durability::Synced);
 }
 
 bool AppendLine(const fs::path& path, std::string_view line) {
@@ -312,18 +288,19 @@ std::optional<fs::path> SetAside(const fs::path& path) {
 
 void Flush() {
   State& s = S();
-  if (!s.pending.empty()) WriteDue(false);
-  if (!s.unsynced.empty() && Now() - s.lastSync >= kSyncInterval) SyncWritten();
+  if (!s.pending.empty() || s.unsynced) HandDue(false);
 }
 
 void Sync() {
-  State& s = S();
-  if (!s.pending.empty()) WriteDue(true);
-  if (!s.unsynced.empty()) SyncWritten();
-  DiskSyncer::Instance().Wait();
+  HandDue(true);
+  DiskWriter::Instance().Wait();
+  TakeOutcomes();
 }
 
-size_t PendingCount() { return S().pending.size(); }
+size_t PendingCount() {
+  TakeOutcomes();
+  return S().pending.size();
+}
 
 void SetWriteFailureHandler(std::function<void()> handler) { S().onFailure = std::move(handler); }
 
@@ -343,12 +320,13 @@ void KeepInMemory(const fs::path& folder) {
 
 void Reset() {
   State& s = S();
-  DiskSyncer::Instance().Wait();
+  DiskWriter::Instance().Wait();
+  DiskWriter::Instance().TakeOutcomes();
   s.memoryFolder.clear();
   s.memory.clear();
   s.pending.clear();
   s.lastLogged.clear();
-  s.unsynced.clear();
+  s.unsynced = false;
   s.lastSync = 0;
   s.failureReported = false;
 }

@@ -1,14 +1,15 @@
 #pragma once
 // File access for the data folder: whole-file reads and atomic replacement.
 //
-// A replacement is complete when WriteAtomic returns (a killed process loses nothing written).
-// QueueWrite defers it to the end of the frame, so that the many saves of one frame cost one write
-// per file; until then reads through ReadText and Exists see the queued text. The disk syncs that
-// protect written files from a power cut run beside the frame (DiskSyncer), handed over at most once
-// a second from the end of a frame; Sync (pause, focus loss, quit) writes and syncs everything and
-// waits for it. A write the disk refuses (full, read-only) keeps its
-// text and is tried again with a growing pause until it succeeds; its failure is logged at most
-// once a minute per file and reported to the failure handler once.
+// The disk's slow calls run on the writer thread (DiskWriter), never in a frame. QueueWrite keeps
+// a file's new text until the end of the frame (Flush), which hands the latest text of each file
+// to the writer and goes on; until the writer has put it in place, reads through ReadText and
+// Exists see the queued text. The writer replaces each file atomically (a killed process leaves
+// the old or the new file) and syncs what is to be kept through a power cut at most once a
+// second; Sync (pause, focus loss, quit) hands over everything and waits until it is written and
+// synced. A write the disk refuses (full, read-only) keeps its text and is tried again with a
+// growing pause until it succeeds; its failure is logged at most once a minute per file and
+// reported to the failure handler once.
 //
 // A folder given to KeepInMemory is held in memory instead: its files are written, appended, read
 // and set aside here and never reach the disk (a throwaway data folder, such as a simulated
@@ -27,8 +28,8 @@ std::optional<std::string> ReadText(const std::filesystem::path& path);
 // Whether the file exists or a text waits to be written to it.
 bool Exists(const std::filesystem::path& path);
 
-// Replaces path with text: writes a temporary file beside it and renames it over the old one.
-// On failure the old file stays, text is kept for the retries and false is returned; while a
+// Replaces path with text: writes a temporary file beside it and renames it over the old one,
+// and waits for it (tools, tests; the game queues). On failure the old file stays, text is kept for the retries and false is returned; while a
 // file waits for its next try, a newer text replaces the kept one without a write.
 bool WriteAtomic(const std::filesystem::path& path, std::string_view text);
 // How a queued file is kept from a power cut: synced within a second, or not at all when the game
@@ -54,12 +55,12 @@ bool AppendLine(const std::filesystem::path& path, std::string_view line);
 // new name, or none when it could not be moved.
 std::optional<std::filesystem::path> SetAside(const std::filesystem::path& path);
 
-// The end-of-frame work: the queued writes, kept writes whose pause has run out, and once a second
-// the hand-over of the files written to the disk sync, which it does not wait for.
+// The end-of-frame work: hands the queued texts, and kept ones whose pause has run out, to the
+// writer, and once a second the sync of the files written; it waits for none of it.
 void Flush();
 // Writes everything queued or kept now and returns once everything written is synced.
 void Sync();
-// Files whose latest text is not on disk yet (queued or kept).
+// Files whose latest text the writer has not put in place yet (queued, being written, or kept).
 size_t PendingCount();
 // Called once per process, at the first write the disk refuses (the game shows a toast).
 void SetWriteFailureHandler(std::function<void()> handler);

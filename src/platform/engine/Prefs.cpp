@@ -115,7 +115,8 @@ bool Prefs::Save() {
   if (S().file.empty()) return false;
   // A refused write is kept and retried by Files; the store need not offer it again each frame.
   S().dirty = false;
-  return Files::WriteAtomic(S().file, S().values.dump(2));
+  Files::QueueWrite(S().file, S().values.dump(2));
+  return true;
 }
 
 }  // namespace platform

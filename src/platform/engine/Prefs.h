@@ -23,7 +23,8 @@ class Prefs {
   static bool HasKey(const std::string& key);
   static void DeleteKey(const std::string& key);
   static void DeleteAll();
-  // Writes pending changes; the engine also does this at the end of every frame that changed it.
+  // Queues the changed store for the disk writer, as the engine does at the end of every frame
+  // that changed it; false when no file is open.
   static bool Save();
   static bool Dirty();
 };

@@ -135,7 +135,7 @@ void Notifications::Save() const {
     rows.push_back({{"id", s.id}, {"fireTime", s.fireTime}, {"title", s.title}, {"text", s.text},
                     {"smallIcon", s.smallIcon}, {"largeIcon", s.largeIcon}, {"customData", s.customData},
                     {"shown", s.shown}});
-  Files::WriteAtomic(ScheduleFile(), rows.dump(1, ' ', false, nlohmann::json::error_handler_t::replace));
+  Files::QueueWrite(ScheduleFile(), rows.dump(1, ' ', false, nlohmann::json::error_handler_t::replace));
 }
 
 }  // namespace platform

@@ -49,7 +49,7 @@ void DesktopRemoteSettings::Poll() {
   if (problem.empty()) {
     response.origin = ConfigOrigin::Remote;
     // The answer as it came: it read within the limits, so its cached copy does too.
-    Files::WriteAtomic(CachePath(), request->text());
+    Files::QueueWrite(CachePath(), request->text());
     return Complete(std::move(response));
   }
   Log::Warning("remote settings {}: {}", response.address, problem);

@@ -1,19 +1,24 @@
 #include <gtest/gtest.h>
+#include <poll.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <fstream>
 #include <mutex>
+#include <thread>
 #include <vector>
 
 #include "platform/engine/Application.h"
-#include "platform/engine/DiskSyncer.h"
+#include "platform/engine/DiskWriter.h"
 #include "platform/engine/Files.h"
 #include "platform/engine/JsonFields.h"
 #include "platform/engine/Prefs.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/Settings.h"
+#include "platform/engine/Time.h"
 #include "support/EngineFixture.h"
 
 using namespace platform;
@@ -61,6 +66,7 @@ TEST_F(StorageTest, DamagedPreferencesStartEmptyAndAreKeptAside) {
     EXPECT_EQ(*Files::ReadText(dataDir / asideNames[n++]), damaged);
     Prefs::SetInt("boot_up_times", 1);
     EXPECT_TRUE(Prefs::Save());
+    Files::Sync();
   }
 }
 
@@ -133,7 +139,7 @@ TEST_F(StorageTest, FilesTheGameMakesAgainGoAFewAFrameBehindThePlayersAndAllOnSy
 class HeldDiskSync {
  public:
   HeldDiskSync() {
-    DiskSyncer::Instance().SetSyncFunction([this](const std::string& path, bool folder) {
+    DiskWriter::Instance().SetSyncFunction([this](const std::string& path, bool folder) {
       std::unique_lock lock(mutex_);
       started_ = true;
       changed_.notify_all();
@@ -144,8 +150,8 @@ class HeldDiskSync {
   }
   ~HeldDiskSync() {
     Release();
-    DiskSyncer::Instance().Wait();
-    DiskSyncer::Instance().SetSyncFunction(nullptr);
+    DiskWriter::Instance().Wait();
+    DiskWriter::Instance().SetSyncFunction(nullptr);
   }
   bool WaitUntilStarted() {
     std::unique_lock lock(mutex_);
@@ -172,18 +178,24 @@ class HeldDiskSync {
   std::vector<std::string> synced_;
 };
 
-TEST_F(StorageTest, FramesGoOnWhileTheDiskSyncsAndSyncWaitsForIt) {
+TEST_F(StorageTest, FramesGoOnWhileTheWriterWaitsOnTheDiskAndSyncWaitsForIt) {
   using testing_support::ReadOnDisk;
   auto file = dataDir / "json" / "Record_1";
+  std::filesystem::create_directories(file.parent_path());
+  std::ofstream(file) << "zeroth";
+  waitForTheWriter = false;
   HeldDiskSync disk;
   Files::QueueWrite(file, "first");
   Step();
   StepSeconds(1.1);  // the once-a-second sync is handed over
   ASSERT_TRUE(disk.WaitUntilStarted());
-  // The frames go on and write while the disk is still busy with the sync.
+  // The frames go on and save while the writer is held by the disk; none of them touches a file
+  // itself, and each reads what it saved.
   Files::QueueWrite(file, "second");
   Step(3);
-  EXPECT_EQ(ReadOnDisk(file), "second");
+  EXPECT_EQ(ReadOnDisk(file), "first");
+  EXPECT_EQ(Files::ReadText(file), "second");
+  EXPECT_EQ(Files::PendingCount(), 1u);
   EXPECT_TRUE(disk.Synced().empty());
   disk.Release();
   // Sync (pause, quit) returns only once the file and its folder are synced.
@@ -194,6 +206,102 @@ TEST_F(StorageTest, FramesGoOnWhileTheDiskSyncsAndSyncWaitsForIt) {
   EXPECT_EQ(std::count(synced.begin(), synced.end(), file.native()), 2);
   EXPECT_EQ(std::count(synced.begin(), synced.end(), file.parent_path().native() + "/"), 2);
   EXPECT_EQ(ReadOnDisk(file), "third");
+  EXPECT_EQ(Files::PendingCount(), 0u);
+}
+
+TEST_F(StorageTest, TheFirstTextOfAKeptFileIsSyncedBeforeItsNameAppears) {
+  using testing_support::ReadOnDisk;
+  auto file = dataDir / "json" / "Profile_1";
+  auto package = dataDir / "json" / "Record_1";
+  waitForTheWriter = false;
+  HeldDiskSync disk;
+  // A file the game makes again needs no sync; the player's own does, or a power cut could leave
+  // its name over no data.
+  Files::QueueWrite(package, "package", Files::Durability::Recreatable);
+  Files::QueueWrite(file, "player");
+  Step();
+  ASSERT_TRUE(disk.WaitUntilStarted());
+  EXPECT_EQ(ReadOnDisk(file), std::nullopt);
+  disk.Release();
+  Files::Sync();
+  std::vector<std::string> synced = disk.Synced();
+  ASSERT_FALSE(synced.empty());
+  EXPECT_EQ(synced.front(), file.native() + ".tmp");
+  EXPECT_EQ(std::count(synced.begin(), synced.end(), package.native()), 0);
+  EXPECT_EQ(ReadOnDisk(file), "player");
+  EXPECT_EQ(ReadOnDisk(package), "package");
+}
+
+// A text of one frame that shows whether it arrived whole.
+std::string FrameText(int frame) { return nlohmann::json{{"frame", frame}, {"pad", std::string(1 << 16, 'x')}}.dump(); }
+
+// Saves a few files frame after frame, a sync handed over every third frame, and tells the parent
+// on out when the writer is inside a sync ('s') and which frame it knows to be written.
+[[noreturn]] void SaveUntilKilled(const std::vector<std::filesystem::path>& files, int out) {
+  DiskWriter::Instance().SetSyncFunction([out](const std::string&, bool) {
+    char inside = 's';
+    (void)!::write(out, &inside, 1);
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));  // long enough for the kill to land in it
+  });
+  for (int frame = 1;; ++frame) {
+    for (const auto& file : files) Files::QueueWrite(file, FrameText(frame));
+    Time::unscaledTime += 0.35;
+    Files::Flush();
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));  // the rest of the frame
+    if (Files::PendingCount() == 0) {
+      std::string written = "w" + std::to_string(frame) + "\n";
+      (void)!::write(out, written.data(), written.size());
+    }
+  }
+}
+
+TEST_F(StorageTest, AProcessKilledWhileItsWriterWorksLeavesEveryFileWholeAndWhatItWrote) {
+  std::vector<std::filesystem::path> files;
+  for (int i = 0; i < 4; ++i) {
+    files.push_back(dataDir / "json" / ("Record_" + std::to_string(i)));
+    ASSERT_TRUE(Files::WriteAtomic(files.back(), FrameText(0)));
+  }
+  for (int kill = 0; kill < 12; ++kill) {
+    int pipe[2];
+    ASSERT_EQ(::pipe(pipe), 0);
+    pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      ::close(pipe[0]);
+      SaveUntilKilled(files, pipe[1]);
+    }
+    ::close(pipe[1]);
+    // Half the kills land inside a sync, the others between two frames, wherever the writer is.
+    int written = 0, syncs = 0;
+    std::string line;
+    for (bool killNow = false; !killNow;) {
+      pollfd ready{pipe[0], POLLIN, 0};
+      ASSERT_EQ(::poll(&ready, 1, 10000), 1) << "the child stopped saving";
+      char c;
+      ASSERT_EQ(::read(pipe[0], &c, 1), 1);
+      ASSERT_LT(syncs, 10000) << "the writer never caught up with the frames";
+      if (c == 's') {
+        killNow = ++syncs == 3 + kill && kill % 2 == 0;
+      } else if (c == '\n') {
+        written = std::max(written, std::stoi(line.substr(1)));
+        killNow = kill % 2 == 1 && written >= 2 + kill;
+        line.clear();
+      } else {
+        line += c;
+      }
+    }
+    ::kill(child, SIGKILL);
+    ::waitpid(child, nullptr, 0);
+    ::close(pipe[0]);
+    for (const auto& file : files) {
+      auto text = testing_support::ReadOnDisk(file);
+      ASSERT_TRUE(text) << file << " after kill " << kill;
+      auto parsed = nlohmann::json::parse(*text, nullptr, false);
+      ASSERT_FALSE(parsed.is_discarded()) << file << " is torn after kill " << kill;
+      EXPECT_EQ(parsed["pad"].get<std::string>().size(), 1u << 16);
+      EXPECT_GE(parsed["frame"].get<int>(), written) << file << " lost a written frame at kill " << kill;
+    }
+  }
 }
 
 TEST_F(StorageTest, AFolderKeptInMemoryIsReadWrittenAndSetAsideWithoutTheDisk) {
@@ -254,6 +362,7 @@ TEST_F(StorageTest, ARefusedWriteIsKeptRetriedWithPausesAndLoggedOncePerFileAndM
   Prefs::Open(file);
   Prefs::SetInt("coins", 0);
   ASSERT_TRUE(Prefs::Save());
+  Files::Sync();
   int failures = 0;
   Files::SetWriteFailureHandler([&] { ++failures; });
   std::filesystem::create_directories(dataDir / "prefs.json.tmp");  // the disk refuses the file
