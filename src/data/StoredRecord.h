@@ -140,11 +140,20 @@ class StoredRecord {
     return record_json::FieldProblems([this](platform::FieldVisitor& v) { Fields(v); });
   }
 
-  // Binds the row to its record file: reads it, or writes the package values when there is none
-  // or it is unusable. Members its fields refuse take the package values and the rest is kept.
+  // Binds the row to its record file: reads it, or writes the package values when there is none,
+  // it is empty or it is unusable. Members its fields refuse take the package values and the rest
+  // is kept.
   void Attach(const std::string& idText) {
     jsonFilePath = platform::Application::persistentDataPath / "json" / (std::string(R::kClassName) + "_" + idText);
     if (platform::Files::Exists(jsonFilePath)) {
+      // A file whose data a power cut kept from the disk is left empty: it holds nothing of the
+      // player's to keep, and the package values make it again.
+      if (platform::Files::ReadText(jsonFilePath).value_or("x").empty()) {
+        platform::Log::Warning("record file {} is empty (cut off before it reached the disk); the package values are used",
+                               jsonFilePath.string());
+        Write(platform::Files::Durability::Recreatable);
+        return;
+      }
       Damage damage = Read();
       if (damage.empty()) return;
       repaired_ = true;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
 #include <limits>
 
 #include "data/DataFixture.h"
@@ -252,7 +253,9 @@ TEST_F(RecordFileTest, ADamagedRecordFileIsSetAsideAndOnlyItsRefusedFieldsTakeTh
     testing_support::LogCapture log;
     GameData& g = Start();
     const Profile& p = g.profileList[0];
-    std::string aside = "Profile_1.damaged" + (n++ ? "." + std::to_string(n) : std::string());
+    // The first two copies stay; past them the newest takes the third name.
+    ++n;
+    std::string aside = "Profile_1.damaged" + (n > 1 ? "." + std::to_string(std::min(n, 3)) : std::string());
     EXPECT_EQ(platform::Files::ReadText(RecordFile(aside)), c.text);
     EXPECT_TRUE(log.Contains("Profile_1 is damaged"));
     EXPECT_TRUE(log.Contains("kept as " + RecordFile(aside).string()));
@@ -277,6 +280,33 @@ TEST_F(RecordFileTest, ADamagedRecordFileIsSetAsideAndOnlyItsRefusedFieldsTakeTh
     EXPECT_FALSE(again.Contains("is damaged"));
     EXPECT_EQ(next.profileList[0].Coin(), c.coin);
     EXPECT_EQ(*platform::Files::ReadText(RecordFile("Profile_1")), repaired);
+  }
+  EXPECT_EQ(platform::Files::ReadText(RecordFile("Profile_1.damaged")), cases[0].text);
+  EXPECT_EQ(platform::Files::ReadText(RecordFile("Profile_1.damaged.2")), cases[1].text);
+  EXPECT_FALSE(fs::exists(RecordFile("Profile_1.damaged.4")));
+}
+
+TEST_F(RecordFileTest, AnEmptyOrMissingRecordFileIsMadeAgainFromThePackageWithoutCallingItDamaged) {
+  // What a power cut leaves of files whose data had not reached the disk: the package's own
+  // values and the player's record alike.
+  Start();
+  platform::Files::Sync();
+  for (const char* file : {"Profile_1", "SlotData_0", "FruitData_apple"}) {
+    for (bool missing : {false, true}) {
+      SCOPED_TRACE(std::string(file) + (missing ? " missing" : " empty"));
+      if (missing)
+        fs::remove(RecordFile(file));
+      else
+        std::ofstream(RecordFile(file), std::ios::trunc).flush();
+      testing_support::LogCapture log;
+      GameData& g = Start();
+      platform::Files::Sync();
+      EXPECT_FALSE(log.Contains("is damaged"));
+      EXPECT_EQ(log.Contains(std::string(file) + " is empty"), !missing);
+      EXPECT_FALSE(fs::exists(RecordFile(std::string(file) + ".damaged")));
+      EXPECT_FALSE(ReadRecord(RecordFile(file)).empty());
+      EXPECT_EQ(g.profileList[0].DragBallCount(), 100);
+    }
   }
 }
 

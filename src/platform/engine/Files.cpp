@@ -27,6 +27,8 @@ constexpr double kLogInterval = 60.0;
 // Files the game makes again by itself go a few a frame, after the others: the hundreds of a first
 // start would otherwise hold up its first frames.
 constexpr int kRecreatablePerFrame = 2;
+// Set-aside copies of one damaged file: a file damaged again and again must not fill the folder.
+constexpr int kSetAsideCopies = 3;
 
 // A text that is not on disk yet: queued in this frame, or refused by the disk and waiting for
 // its next try.
@@ -270,20 +272,21 @@ bool AppendLine(const fs::path& path, std::string_view line) {
 
 std::optional<fs::path> SetAside(const fs::path& path) {
   std::error_code ec;
-  for (int n = 1; n < 100; ++n) {
-    fs::path aside = path;
+  fs::path aside;
+  for (int n = 1; n <= kSetAsideCopies; ++n) {
+    aside = path;
     aside += n == 1 ? std::string(".damaged") : ".damaged." + std::to_string(n);
-    if (Exists(aside)) continue;
-    if (auto kept = S().memory.extract(path.native())) {
-      kept.key() = aside.native();
-      S().memory.insert(std::move(kept));
-      return aside;
-    }
-    fs::rename(path, aside, ec);
-    if (ec) return std::nullopt;
+    if (!Exists(aside)) break;
+  }
+  // With every name taken, the newest copy replaces the one before it: the oldest, often the
+  // player's own values, stay.
+  if (auto kept = S().memory.extract(path.native())) {
+    S().memory.insert_or_assign(aside.native(), std::move(kept.mapped()));
     return aside;
   }
-  return std::nullopt;
+  fs::rename(path, aside, ec);
+  if (ec) return std::nullopt;
+  return aside;
 }
 
 void Flush() {

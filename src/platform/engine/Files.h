@@ -51,8 +51,8 @@ bool WriteFileNow(const std::filesystem::path& path, std::string_view text, std:
 // Appends one line (a newline is added) and flushes; used for append-only logs such as analytics.
 bool AppendLine(const std::filesystem::path& path, std::string_view line);
 
-// Moves a damaged file out of the way as "<file>.damaged" (".damaged.2", ... when taken); the
-// new name, or none when it could not be moved.
+// Moves a damaged file out of the way as "<file>.damaged" (".damaged.2", ".damaged.3" when taken;
+// past those the newest replaces ".damaged.3"); the new name, or none when it could not be moved.
 std::optional<std::filesystem::path> SetAside(const std::filesystem::path& path);
 
 // The end-of-frame work: hands the queued texts, and kept ones whose pause has run out, to the

@@ -57,6 +57,12 @@ void Prefs::Open(const std::filesystem::path& where) {
   S().file = file;
   auto text = Files::ReadText(file);
   if (!text) return;
+  if (text->empty()) {
+    // A power cut before its first sync reached the disk: nothing in it to keep.
+    Log::Warning("preferences file {} is empty (cut off before it reached the disk); starting with empty preferences",
+                 file.string());
+    return;
+  }
   std::string error;
   auto parsed = JsonText::Parse(*text, error);
   bool valid = parsed && parsed->is_object();

@@ -9,8 +9,8 @@ namespace platform {
 
 class Prefs {
  public:
-  // Reads the file; a missing file is an empty store, a damaged one is set aside as
-  // "<file>.damaged", logged, and the store starts empty.
+  // Reads the file; a missing or empty file is an empty store, a damaged one is set aside as
+  // "<file>.damaged" (Files::SetAside), logged, and the store starts empty.
   static void Open(const std::filesystem::path& file);
   static const std::filesystem::path& File();
 

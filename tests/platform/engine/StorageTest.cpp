@@ -52,9 +52,10 @@ TEST_F(StorageTest, PreferencesSurviveARestartWithTheirTypes) {
 
 TEST_F(StorageTest, DamagedPreferencesStartEmptyAndAreKeptAside) {
   auto file = dataDir / "prefs.json";
-  // Each damaged file is kept: a later one does not replace an earlier one.
+  // The first two damaged files are kept; past them the newest takes the third name, so that a
+  // file damaged again and again does not fill the folder.
   const char* asideNames[] = {"prefs.json.damaged", "prefs.json.damaged.2", "prefs.json.damaged.3",
-                              "prefs.json.damaged.4", "prefs.json.damaged.5"};
+                              "prefs.json.damaged.3", "prefs.json.damaged.3"};
   int n = 0;
   for (const char* damaged : {"{\"boot_up_times\": ", "[1, 2]", "{\"k\": 5}", R"({"k": {"int": 2147483648}})",
                               R"({"k": {"float": 1e39}})"}) {
@@ -68,6 +69,18 @@ TEST_F(StorageTest, DamagedPreferencesStartEmptyAndAreKeptAside) {
     EXPECT_TRUE(Prefs::Save());
     Files::Sync();
   }
+  EXPECT_EQ(*Files::ReadText(dataDir / "prefs.json.damaged"), "{\"boot_up_times\": ");
+  EXPECT_EQ(*Files::ReadText(dataDir / "prefs.json.damaged.2"), "[1, 2]");
+  EXPECT_FALSE(std::filesystem::exists(dataDir / "prefs.json.damaged.4"));
+
+  // An empty file is what a power cut leaves of one whose data had not reached the disk: there is
+  // nothing in it to set aside.
+  std::ofstream(file, std::ios::trunc).flush();
+  testing_support::LogCapture log;
+  Prefs::Open(file);
+  EXPECT_FALSE(log.Contains("is damaged"));
+  EXPECT_TRUE(log.Contains("prefs.json is empty"));
+  EXPECT_EQ(*Files::ReadText(dataDir / "prefs.json.damaged.3"), R"({"k": {"float": 1e39}})");
 }
 
 TEST_F(StorageTest, AtomicWriteReplacesAndFailureKeepsTheOldFile) {
