@@ -22,6 +22,7 @@ constexpr int kExitOk = 0;
 constexpr int kExitCannotRun = 1;     // no display, no window or surface, a screenshot not saved, data folder in use
 constexpr int kExitBadInput = 2;      // command line, settings resource or script
 constexpr int kExitCannotStart = 3;   // data folder not writable, table package damaged
+constexpr int kExitNotSaved = 4;      // the disk still refused the data folder's files at quit
 int ExitCodeOf(BootResult result);
 
 class HeadlessRun {

@@ -38,6 +38,7 @@ using namespace platform;
 using QvGame::kExitBadInput;
 using QvGame::kExitCannotRun;
 using QvGame::kExitCannotStart;
+using QvGame::kExitNotSaved;
 using QvGame::kExitOk;
 
 constexpr Uint32 kHiddenWakeMs = 250;
@@ -47,7 +48,8 @@ constexpr const char* kWindowPlacementFile = "window.json";
 constexpr const char* kExitCodesHelp =
     "Exit codes: 0 the run ended normally; 1 the game could not run (no display, no window, a screenshot "
     "not saved, another game playing with the data folder); 2 a wrong command line, script or settings file; 3 the data folder cannot be written or the "
-    "table package is damaged.\n"
+    "table package is damaged; 4 the progress could not be saved at quit (the disk refused the data folder's "
+    "files: full or read-only).\n"
     "Environment: SPDLOG_LEVEL sets the log level (debug, info, warn, error; default info); "
     "PEGDROP_SETTINGS=FILE does what --settings FILE does.";
 
@@ -185,6 +187,22 @@ void ShowFailure(SDL_Window* window) {
   SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, Application::productName.c_str(), text.c_str(), window);
 }
 
+// Asks the player, while the disk refuses the game's files at quit, whether to try again; false
+// to leave without them (also when no box can be shown).
+bool AskToTrySavingAgain(SDL_Window* window, size_t unsaved) {
+  const SDL_MessageBoxButtonData buttons[] = {
+      {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, 0, "Leave anyway"},
+      {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, 1, "Try again"},
+  };
+  std::string text = "Your progress cannot be saved: the disk refuses " + std::to_string(unsaved) +
+                     " of the game's files (it may be full).\n\nFree some space and try again, or leave and lose what you played since the "
+                     "last save.";
+  SDL_MessageBoxData box{SDL_MESSAGEBOX_WARNING, window, Application::productName.c_str(), text.c_str(),
+                         SDL_arraysize(buttons), buttons, nullptr};
+  int pressed = 0;
+  return SDL_ShowMessageBox(&box, &pressed) == 0 && pressed == 1;
+}
+
 // Video for a window run, tried before anything is set up, so that a run that cannot show a
 // window gives up without having touched the data folder.
 bool StartVideo() {
@@ -271,6 +289,9 @@ int RunWindow(const Options& options) {
     double wait = 1.0 / fps - (clock.Seconds() - start);
     if (wait > 0) SDL_Delay(static_cast<Uint32>(wait * 1000));
   }
+  // The player is told, while the window is still there, when the disk will not take the progress.
+  Prefs::Save();
+  Files::SyncBeforeQuit([window](size_t unsaved) { return AskToTrySavingAgain(window, unsaved); });
   EndRunMode();
   int rc = kExitOk;
   if (!Application::failure.empty()) {
@@ -364,7 +385,12 @@ int main(int argc, char** argv) {
   SceneManager::Instance().Reset();
   GameObject::FlushDestroyed();
   // What the last frame and the teardown saved reaches the disk before the folder may go.
-  Files::Sync();
+  if (!Files::SyncBeforeQuit([](size_t) { return false; })) {
+    Log::Error("quitting with {} files not saved: the disk refuses them (full or read-only); the progress since "
+               "their last save is lost",
+               Files::PendingCount());
+    if (rc == kExitOk) rc = kExitNotSaved;
+  }
   if (freshFolder) {
     std::error_code ec;
     std::filesystem::remove_all(options.dataDir, ec);

@@ -305,6 +305,15 @@ size_t PendingCount() {
   return S().pending.size();
 }
 
+bool SyncBeforeQuit(const std::function<bool(size_t unsaved)>& tryAgain) {
+  for (;;) {
+    Sync();
+    size_t unsaved = S().pending.size();
+    if (unsaved == 0) return true;
+    if (!tryAgain(unsaved)) return false;
+  }
+}
+
 void SetWriteFailureHandler(std::function<void()> handler) { S().onFailure = std::move(handler); }
 
 void KeepInMemory(const fs::path& folder) {

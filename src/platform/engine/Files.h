@@ -62,6 +62,9 @@ void Flush();
 void Sync();
 // Files whose latest text the writer has not put in place yet (queued, being written, or kept).
 size_t PendingCount();
+// Sync at quit; while the disk still refuses some files, asks tryAgain (told how many wait)
+// whether to try once more. Whether everything reached the disk.
+bool SyncBeforeQuit(const std::function<bool(size_t unsaved)>& tryAgain);
 // Called once per process, at the first write the disk refuses (the game shows a toast).
 void SetWriteFailureHandler(std::function<void()> handler);
 // From now on, files under folder (an absolute path, as the callers name its files) live in

@@ -317,6 +317,34 @@ TEST_F(StorageTest, AProcessKilledWhileItsWriterWorksLeavesEveryFileWholeAndWhat
   }
 }
 
+TEST_F(StorageTest, AtQuitAFileTheDiskRefusesIsToldAndTriedAgainUntilItIsTakenOrThePlayerLeaves) {
+  using testing_support::ReadOnDisk;
+  auto file = dataDir / "json" / "Profile_1";
+  auto blocker = dataDir / "json" / "Profile_1.tmp";  // a folder where the temporary file goes
+  Files::QueueWrite(file, "first");
+  Files::Sync();
+  std::filesystem::create_directories(blocker);
+  Files::QueueWrite(file, "second");
+  std::vector<size_t> asked;
+  // Leaving anyway: asked once, told how many files wait; the old file stays.
+  EXPECT_FALSE(Files::SyncBeforeQuit([&](size_t unsaved) {
+    asked.push_back(unsaved);
+    return false;
+  }));
+  EXPECT_EQ(asked, std::vector<size_t>{1});
+  EXPECT_EQ(ReadOnDisk(file), "first");
+  // Space freed and tried again: the next try takes it, at once rather than after the retry pause.
+  asked.clear();
+  EXPECT_TRUE(Files::SyncBeforeQuit([&](size_t unsaved) {
+    asked.push_back(unsaved);
+    std::filesystem::remove(blocker);
+    return true;
+  }));
+  EXPECT_EQ(asked, std::vector<size_t>{1});
+  EXPECT_EQ(ReadOnDisk(file), "second");
+  EXPECT_TRUE(Files::SyncBeforeQuit([](size_t) { return false; }));
+}
+
 TEST_F(StorageTest, AFolderKeptInMemoryIsReadWrittenAndSetAsideWithoutTheDisk) {
   using testing_support::ReadOnDisk;
   auto kept = dataDir / "player";
