@@ -1,4 +1,6 @@
 // Stepping the world with the engine's fixed steps, and dynamic bodies writing their pose back.
+#include <box2d/box2d.h>
+
 #include <cmath>
 
 #include "PhysicsTestScene.h"
@@ -18,6 +20,29 @@ TEST_F(PhysicsTest, BallDroppedOnStaticBoxLandsAndRests) {
   EXPECT_NEAR(at.x, 0.3f, 0.01f);
   EXPECT_LT(glm::length(ball->velocity()), 0.05f);
   EXPECT_NEAR(ball->position().y, at.y, 1e-4f) << "transform and body agree";
+}
+
+TEST(Box2DTimersTest, AWorldStepReadsNoClock) {
+  b2World world(b2Vec2(0.0f, -9.81f));
+  b2BodyDef groundDef;
+  b2PolygonShape ground;
+  ground.SetAsBox(20.0f, 0.5f);
+  world.CreateBody(&groundDef)->CreateFixture(&ground, 0.0f);
+  b2CircleShape ball;
+  ball.m_radius = 0.2f;
+  for (int i = 0; i < 100; ++i) {
+    b2BodyDef def;
+    def.type = b2_dynamicBody;
+    def.position.Set(static_cast<float>(i % 20) - 10.0f, 1.0f + static_cast<float>(i / 20));
+    world.CreateBody(&def)->CreateFixture(&ball, 1.0f);
+  }
+  float timed = 0;
+  for (int i = 0; i < 50; ++i) {
+    world.Step(0.02f, 8, 3);
+    const b2Profile& profile = world.GetProfile();
+    timed += profile.step + profile.collide + profile.solve + profile.broadphase;
+  }
+  EXPECT_EQ(timed, 0.0f);
 }
 
 TEST_F(PhysicsTest, StepsFollowTheEngineFixedStep) {
