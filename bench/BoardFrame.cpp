@@ -5,17 +5,32 @@
 // them), the sliding board following the path recorded from the game's own board, and the game's
 // nudge for resting balls. A ball that touches a box is dropped again at random x, so the count
 // holds. Both report their touching contacts, drops and mean ball height, so that the work can be
-// seen to match, and the run ends with the game/plain ratios of medians.
-// Last, the cost of drawing such a frame on the offscreen target.
-//   bench_BoardFrame --benchmark_repetitions=5   (TMPDIR=/dev/shm puts its data folder in memory)
+// seen to match, and the run ends with the game/plain ratios of medians. Box2D's step timers read no
+// clock on either side (the game's own no-op timer).
+// Then the game frame at 100 balls timed frame by frame, with the disk idle and with another process
+// writing to the data folder's disk: the percentiles of wall and CPU time show what the frame waits
+// on the file system. Last, the cost of drawing such a frame on the offscreen target.
+//   bench_BoardFrame --benchmark_repetitions=5   (each run's data folder is its own under TMPDIR;
+//   TMPDIR=/dev/shm puts it in memory, a player's is on a disk such as ext4)
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <sys/prctl.h>
+#include <sys/statfs.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <box2d/box2d.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <csignal>
+#include <ctime>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <memory>
+#include <optional>
 #include <random>
 #include <vector>
 
@@ -31,6 +46,7 @@
 #include "data/GameData.h"
 #include "platform/engine/Clock.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/Files.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/SceneManager.h"
@@ -58,19 +74,23 @@ void Frame() {
   FrameClock().Advance(kFrame);
 }
 
+// This run's data folder, a new one under TMPDIR, so that runs at once do not share it.
+std::filesystem::path dataFolder;
+
 // The start-up as the loading scene runs it, then the game scene, once per process.
 void BootGame() {
   static bool booted = false;
   if (booted) return;
   booted = true;
-  auto dir = std::filesystem::temp_directory_path() / "pegdrop-bench-board";
-  std::filesystem::remove_all(dir);
+  std::string pattern = (std::filesystem::temp_directory_path() / "pegdrop-bench-board-XXXXXX").string();
+  if (!mkdtemp(pattern.data())) std::abort();
+  dataFolder = pattern;
   QvGame::BootOptions boot;
   // Nothing leaves the machine: the start-up's requests fail at once on a closed port.
   boot.settings = {{"timeUrl", "http://127.0.0.1:9/times.php"},
                    {"tableServerUrl", "http://127.0.0.1:9/"},
                    {"serverUrl", "http://127.0.0.1:9/"}};
-  boot.dataDir = dir;
+  boot.dataDir = dataFolder;
   boot.seed = 1;
   boot.clock = &FrameClock();
   if (QvGame::Runtime::Boot(boot) != QvGame::BootResult::Ok) std::abort();
@@ -205,9 +225,7 @@ class PlainBoard {
     dropRange_ = balls.BallRange;
     glm::vec2 g = Physics2D::gravity();
     world_.SetGravity(b2Vec2(g.x, g.y));
-    b2BodyDef staticDef;
-    b2Body* ground = world_.CreateBody(&staticDef);
-    for (GameObject* root : SceneManager::Instance().GetActiveScene().GetRootGameObjects()) AddColliders(*root, ground);
+    for (GameObject* root : SceneManager::Instance().GetActiveScene().GetRootGameObjects()) AddColliders(*root);
     RecordBoardPaths();
     HoldBalls(0);
     for (int i = 0; i < count; ++i) AddBall();
@@ -219,15 +237,16 @@ class PlainBoard {
       accumulator_ -= Time::fixedDeltaTime;
       DriveBoards();
       world_.Step(Time::fixedDeltaTime, Physics2D::velocityIterations, Physics2D::positionIterations);
+      // As the game's triggers after each step; a dropped ball keeps its old contacts until the
+      // next step, so a frame without one must not look again.
+      for (Ball& ball : balls_)
+        if (TouchesABox(ball)) {
+          Drop(ball);
+          ++drops_;
+        }
     }
     ++frame_;
-    for (Ball& ball : balls_) {
-      NudgeIfResting(ball);
-      if (TouchesABox(ball)) {
-        Drop(ball);
-        ++drops_;
-      }
-    }
+    for (Ball& ball : balls_) NudgeIfResting(ball);
   }
 
   int Touching() { return TouchingContacts(world_); }
@@ -241,6 +260,7 @@ class PlainBoard {
  private:
   static constexpr uintptr_t kBoxSensor = 1;  // fixture user data of the boxes' triggers
   static constexpr uint16 kBallCategory = 0x2;
+  static constexpr uint16 kDropCategory = 0x4;  // the drop area, which balls pass as the layers have it
   static constexpr float kLongestDrive = 1.0f;  // farther than this in one step, the engine teleports
 
   struct Ball {
@@ -252,16 +272,16 @@ class PlainBoard {
     std::vector<b2Vec2> path;  // the game board's position after each frame of one loop
   };
 
-  void AddColliders(GameObject& object, b2Body* ground) {
+  void AddColliders(GameObject& object) {
     if (!object.activeInHierarchy() || object.GetComponent<QvGame::PoolObject>()) return;
-    AddShape(object, ground);
-    for (Transform* child : object.transform().children()) AddColliders(child->gameObject(), ground);
+    AddShape(object);
+    for (Transform* child : object.transform().children()) AddColliders(child->gameObject());
   }
 
-  void AddShape(GameObject& object, b2Body* ground) {
+  void AddShape(GameObject& object) {
     auto* collider = object.GetComponent<Collider2D>();
-    if (!collider || object.layer() == LayerMask::NameToLayer(GameSceneManager::kDropLayer)) return;  // balls pass it
-    b2Body* body = ground;
+    if (!collider) return;
+    b2Body* body = nullptr;
     glm::vec2 origin(0.0f);
     if (Rigidbody2D* rb = collider->attachedRigidbody(); rb && rb->bodyType() == RigidbodyType2D::Kinematic) {
       origin = glm::vec2(rb->transform().position());
@@ -273,6 +293,10 @@ class PlainBoard {
         board.body = world_.CreateBody(&def);
       }
       body = board.body;
+    } else {
+      // A collider without a body of its own gets a static one, as the engine makes it.
+      b2BodyDef def;
+      body = world_.CreateBody(&def);
     }
     // The shape as the object's scale makes it, as the engine builds it.
     glm::vec2 at = glm::vec2(object.transform().TransformPoint(glm::vec3(collider->offset(), 0.0f))) - origin;
@@ -293,6 +317,10 @@ class PlainBoard {
     }
     fixture.isSensor = collider->isTrigger();
     if (object.GetComponent<BoxItem>()) fixture.userData.pointer = kBoxSensor;
+    if (object.layer() == LayerMask::NameToLayer(GameSceneManager::kDropLayer)) {
+      fixture.filter.categoryBits = kDropCategory;
+      fixture.filter.maskBits = static_cast<uint16>(~kBallCategory);
+    }
     fixture.friction = collider->sharedMaterial().friction;
     fixture.restitution = collider->sharedMaterial().bounciness;
     body->CreateFixture(&fixture);
@@ -409,6 +437,89 @@ void BM_PlainBox2DFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_PlainBox2DFrame)->Arg(10)->Arg(100)->Arg(300)->Unit(benchmark::kMicrosecond);
 
+// Another process writing to the disk of a folder until it is ended: blocks of 1 MB into a file of
+// its own, each synced, the file started anew every 64 MB. It ends with this process, and by
+// itself after ten minutes.
+class BusyDisk {
+ public:
+  explicit BusyDisk(const std::filesystem::path& folder) : file_(folder / "busy-disk") {
+    pid_ = ::fork();
+    if (pid_ == 0) Write();
+  }
+  ~BusyDisk() {
+    if (pid_ > 0) {
+      ::kill(pid_, SIGKILL);
+      ::waitpid(pid_, nullptr, 0);
+    }
+    std::error_code ec;
+    std::filesystem::remove(file_, ec);
+  }
+
+ private:
+  [[noreturn]] void Write() {
+    ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+    int fd = ::open(file_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    std::string block(1 << 20, 'x');
+    auto end = std::chrono::steady_clock::now() + std::chrono::minutes(10);
+    while (fd >= 0 && std::chrono::steady_clock::now() < end) {
+      for (int i = 0; i < 64; ++i)
+        if (::write(fd, block.data(), block.size()) < 0 || ::fdatasync(fd) != 0) ::_exit(1);
+      if (::ftruncate(fd, 0) != 0 || ::lseek(fd, 0, SEEK_SET) != 0) ::_exit(1);
+    }
+    ::_exit(0);
+  }
+
+  std::filesystem::path file_;
+  pid_t pid_ = -1;
+};
+
+double ThreadCpuMicroseconds() {
+  timespec t{};
+  ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) * 1e6 + static_cast<double>(t.tv_nsec) * 1e-3;
+}
+
+double WallMicroseconds() {
+  return std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+double Percentile(std::vector<double> values, double share) {
+  if (values.empty()) return 0;
+  size_t at = std::min(values.size() - 1, static_cast<size_t>(share * static_cast<double>(values.size())));
+  std::nth_element(values.begin(), values.begin() + static_cast<ptrdiff_t>(at), values.end());
+  return values[at];
+}
+
+// The game frame timed one by one, the data folder's disk idle (busy 0) or written to by another
+// process (busy 1).
+void BM_GameFrameOnDisk(benchmark::State& state) {
+  BootGame();
+  int count = static_cast<int>(state.range(0));
+  FreshBallPool();
+  WarmUp(count);
+  std::optional<BusyDisk> busy;
+  if (state.range(1)) busy.emplace(dataFolder);
+  std::vector<double> wall, cpu;
+  for (auto _ : state) {
+    HoldBalls(count);
+    double wallStart = WallMicroseconds(), cpuStart = ThreadCpuMicroseconds();
+    Frame();
+    wall.push_back(WallMicroseconds() - wallStart);
+    cpu.push_back(ThreadCpuMicroseconds() - cpuStart);
+  }
+  busy.reset();
+  platform::Files::Sync();
+  state.counters["balls"] = count;
+  state.counters["busy"] = static_cast<double>(state.range(1));
+  for (auto [name, times] : {std::pair{"wall", &wall}, std::pair{"cpu", &cpu}}) {
+    state.counters[std::string(name) + "_p50"] = Percentile(*times, 0.50);
+    state.counters[std::string(name) + "_p99"] = Percentile(*times, 0.99);
+    state.counters[std::string(name) + "_max"] = *std::max_element(times->begin(), times->end());
+  }
+  state.counters["over_2ms"] = static_cast<double>(std::count_if(wall.begin(), wall.end(), [](double w) { return w > 2000; }));
+}
+BENCHMARK(BM_GameFrameOnDisk)->Args({100, 0})->Args({100, 1})->Iterations(6000)->Unit(benchmark::kMicrosecond);
+
 // Drawing one frame of the board with this many balls on the offscreen target.
 std::unique_ptr<Renderer> renderer;
 
@@ -433,6 +544,7 @@ class RatioReporter : public benchmark::ConsoleReporter {
     for (const Run& run : runs) {
       bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
       if (!median && run.run_type != Run::RT_Iteration) continue;
+      if (run.run_name.function_name == "BM_GameFrameOnDisk" && run.run_type == Run::RT_Iteration) framesOnDisk_.push_back(run.counters);
       auto& slot = times_[run.run_name.function_name][run.run_name.args];
       if (median || !slot.median) {
         auto drops = run.counters.find("drops");
@@ -443,6 +555,15 @@ class RatioReporter : public benchmark::ConsoleReporter {
   }
   void Finalize() override {
     ConsoleReporter::Finalize();
+    for (const auto& c : framesOnDisk_) {
+      auto at = [&](const char* name) { return c.count(name) ? c.at(name).value : 0.0; };
+      std::printf("game frame at %.0f balls, disk %s, data folder on %s: wall p50 %.0f p99 %.0f max %.0f us, "
+                  "CPU p50 %.0f p99 %.0f max %.0f us; p99 wall/CPU %.2f (goal <= 1.2), %.0f frames above 2 ms\n",
+                  at("balls"), at("busy") ? "busy" : "idle", FolderKind().c_str(), at("wall_p50"), at("wall_p99"),
+                  at("wall_max"), at("cpu_p50"), at("cpu_p99"), at("cpu_max"),
+                  at("cpu_p99") > 0 ? at("wall_p99") / at("cpu_p99") : 0.0, at("over_2ms"));
+    }
+    if (!framesOnDisk_.empty()) std::printf("load average: %s", LoadAverage().c_str());
     auto game = times_.find("BM_GameFrame"), plain = times_.find("BM_PlainBox2DFrame");
     if (game == times_.end() || plain == times_.end()) return;
     for (auto& [balls, time] : game->second)
@@ -454,6 +575,19 @@ class RatioReporter : public benchmark::ConsoleReporter {
   }
 
  private:
+  static std::string FolderKind() {
+    struct statfs fs {};
+    if (dataFolder.empty() || ::statfs(dataFolder.c_str(), &fs) != 0) return "an unknown file system";
+    constexpr long kExt4 = 0xEF53, kTmpfs = 0x01021994;
+    return fs.f_type == kExt4 ? "ext4" : fs.f_type == kTmpfs ? "tmpfs" : "another file system";
+  }
+  static std::string LoadAverage() {
+    std::string line;
+    std::getline(std::ifstream("/proc/loadavg"), line);
+    return line + "\n";
+  }
+
+  std::vector<benchmark::UserCounters> framesOnDisk_;
   struct Time {
     double time = 0, cpu = 0;  // per frame, in the unit of the report (us); wall time counts disk waits
     double drops = 0;          // per frame
@@ -472,5 +606,8 @@ int main(int argc, char** argv) {
   renderer.reset();
   SceneManager::Instance().Reset();
   GameObject::FlushDestroyed();
+  platform::Files::Sync();
+  std::error_code ec;
+  if (!dataFolder.empty()) std::filesystem::remove_all(dataFolder, ec);
   return 0;
 }
