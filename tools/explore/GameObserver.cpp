@@ -25,6 +25,7 @@
 #include "data/GameData.h"
 #include "data/Profile.h"
 #include "platform/engine/Application.h"
+#include "platform/engine/DiskWriter.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
 #include "platform/input/Input.h"
@@ -168,6 +169,8 @@ std::optional<std::string> GameObserver::CompareRecord() const {
   if (data.profileList.empty()) return std::nullopt;
   const Profile& p = data.profileList.at(0);
   std::filesystem::path file = dataDir_ / "json" / ("Profile_" + std::to_string(p.id));
+  // The frame's saves reach the disk on the writer thread: the file is read once it is done.
+  platform::DiskWriter::Instance().Wait();
   std::ifstream in(file, std::ios::binary);
   if (!in) return std::nullopt;  // not written yet
   std::string text(std::istreambuf_iterator<char>(in), {});
