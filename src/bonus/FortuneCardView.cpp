@@ -115,6 +115,8 @@ platform::Coroutine FortuneCardView::RestoreFlagLater() {
 platform::Coroutine FortuneCardView::AddReward(FortuneCardData cardData, platform::Ref<FortuneCard> card) {
   // Each pick keeps the slot it was given, even when the next pick starts before it lands.
   int slot = ++slotsIndex;
+  // Credited as it turns face up, before the card moves: closing the game now loses nothing.
+  cardData.Credit(*profile);
   co_await platform::WaitForSecondsRealtime(1);
   if (card) {
     card->SetBoneFollower(false);
@@ -122,7 +124,6 @@ platform::Coroutine FortuneCardView::AddReward(FortuneCardData cardData, platfor
     if (slot < static_cast<int>(slotsTransformList.size()) && slotsTransformList[slot])
       platform::Tween::Move(card->transform(), slotsTransformList[slot]->position(), 0.5f).SetUpdate(true);
   }
-  cardData.Credit(*profile);
   if (slot != kPicks - 1) {
     rewardOnTheWay = false;
     co_return;

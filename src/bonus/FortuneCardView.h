@@ -1,7 +1,8 @@
 #pragma once
 // The fortune-card game: six cards shown, turned and shuffled; the first pick is free, the next
 // two each cost a rewarded advert. Picks pay the drawn values in a fixed order whichever card is
-// tapped; the tapped card shows what it paid. The board stays frozen while the game is open.
+// tapped; the tapped card shows what it paid, and a value turned face up is the player's at once,
+// however soon the game is closed. The board stays frozen while the game is open.
 #include <array>
 #include <vector>
 

@@ -2,8 +2,6 @@
 
 #include <memory>
 
-#include "core/ContextManager.h"
-#include "core/contexts/NoAdsTipsViewContext.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
@@ -22,10 +20,4 @@ void ButtonAds::Init(std::function<void()> callback) {
   }
   if (platform::Transform* notice = transform().Find(kNoticeChild)) notice->gameObject().SetActive(false);
   adsFinishCallback = std::move(callback);
-}
-
-void ButtonAds::OnNoAdsAfterWait() { QvGame::ContextManager::Instance().Push<QvGame::NoAdsTipsViewContext>(); }
-
-void ButtonAds::OnDailyAdsUsedUp() {
-  QvGame::ContextManager::Instance().Push<QvGame::NoAdsTipsViewContext>(true);
 }

@@ -1,6 +1,5 @@
 #pragma once
-// The "watch a video" button of a view: a click asks for a rewarded video; when none came during
-// the wait, the player is told so.
+// The "watch a video" button of a view: a click asks for a rewarded video.
 #include <functional>
 
 #include "platform/engine/Ref.h"
@@ -19,8 +18,4 @@ class ButtonAds final : public RewardedAdsComponent {
   void Init(std::function<void()> callback);
 
   platform::Ref<platform::Button> button;
-
- protected:
-  void OnNoAdsAfterWait() override;
-  void OnDailyAdsUsedUp() override;
 };

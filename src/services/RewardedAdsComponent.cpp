@@ -4,12 +4,13 @@
 
 #include "core/ContextManager.h"
 #include "core/contexts/AdsLoadingViewContext.h"
+#include "core/contexts/NoAdsTipsViewContext.h"
 #include "data/TimeManager.h"
 #include "platform/engine/IfAlive.h"
 #include "services/PluginManager.h"
 
 void RewardedAdsComponent::ShowAds() {
-  if (PluginManager::Instance().DailyAdsUsedUp()) return OnDailyAdsUsedUp();
+  if (PluginManager::Instance().DailyAdsUsedUp()) return TellNoAds(true);
   if (PluginManager::Instance().IsRewardedAdsReady()) return Show();
   // The view that asked may have gone meanwhile.
   QvGame::ContextManager::Instance().Push<QvGame::AdsLoadingViewContext>(
@@ -17,8 +18,12 @@ void RewardedAdsComponent::ShowAds() {
         if (PluginManager::Instance().IsRewardedAdsReady())
           self.Show();
         else
-          self.OnNoAdsAfterWait();
+          TellNoAds(false);
       }));
+}
+
+void RewardedAdsComponent::TellNoAds(bool dailyAdsUsedUp) {
+  QvGame::ContextManager::Instance().Push<QvGame::NoAdsTipsViewContext>(dailyAdsUsedUp);
 }
 
 void RewardedAdsComponent::Show() {

@@ -2,7 +2,8 @@
 // What ButtonAds and NoButtonAds share: show a rewarded video when one is ready, otherwise wait
 // for one in the advert-loading view, and pay the reward action only for a video that ran at
 // least kMinimumWatchSeconds on the device clock. When today's videos are used up it neither waits
-// nor shows: the player is told instead.
+// nor shows, and when the wait ended without a video nothing shows: either way the player is told
+// by the no-advert notice.
 #include <cstdint>
 #include <functional>
 
@@ -18,13 +19,8 @@ class RewardedAdsComponent : public platform::Behaviour {
 
   void ShowAds();
 
- protected:
-  // The wait ended without a video.
-  virtual void OnNoAdsAfterWait() {}
-  // No video is allowed before the next refill.
-  virtual void OnDailyAdsUsedUp() {}
-
  private:
+  static void TellNoAds(bool dailyAdsUsedUp);
   void Show();
   void AdsFinish();
 };

@@ -4,6 +4,7 @@
 #include "bonus/FortuneCardView.h"
 #include "core/contexts/FortuneCardViewContext.h"
 #include "platform/engine/Time.h"
+#include "services/PluginManager.h"
 
 namespace {
 
@@ -70,11 +71,10 @@ TEST_F(FortuneCardViewTest, TheFreePickPaysTheFirstPrizeWhicheverCardIsTapped) {
   EXPECT_EQ(Card(4).countText->text, std::to_string(static_cast<int>(paid[0].count)));
   EXPECT_FALSE(Card(4).backButton->interactable);  // a picked card cannot be picked again
   for (int i = 0; i < 6; ++i) EXPECT_EQ(Card(i).videoIcon->activeSelf(), i != 4) << "card " << i;
-  StepSeconds(0.9);
-  EXPECT_EQ(Balance(), before);
-  StepSeconds(0.2);
-  EXPECT_EQ(profile().Coin(), static_cast<int>(paid[0].count));
-  StepSeconds(0.6);  // the card has come to rest in the first slot at 0.7 of its size
+  EXPECT_EQ(profile().Coin(), static_cast<int>(paid[0].count)) << "credited as it turns face up";
+  EXPECT_EQ(Balance(), before + paid[0].count);
+  StepSeconds(1.7);  // the card has come to rest in the first slot at 0.7 of its size
+  EXPECT_EQ(Balance(), before + paid[0].count) << "credited once";
   EXPECT_NEAR(Card(4).transform().position().x, view->slotsTransformList[0]->position().x, 1e-3);
   EXPECT_NEAR(Card(4).transform().localScale().x, 0.7f, 1e-3);
 }
@@ -90,6 +90,31 @@ TEST_F(FortuneCardViewTest, TheCloseButtonEndsTheGameAndGivesTheBoardBackItsTime
   EXPECT_EQ(FortuneCardView::Instance(), nullptr);
   EXPECT_EQ(platform::Time::timeScale, 1.0f);
   EXPECT_EQ(Balance(), afterFirst);  // the unpaid prizes are gone
+}
+
+// A value turned face up is the player's even when the game is closed before the card moves to
+// its slot: the free pick, and a pick the advert paid for.
+TEST_F(FortuneCardViewTest, AValueFaceUpIsKeptWhenTheGameClosesAtOnce) {
+  WaitForShuffle();
+  TapOn(Card(2).backTransform->transform());
+  StepSeconds(3.1);
+  float before = Held(paid[1].name);
+  TapOn(Card(3).backTransform->transform());
+  WatchAdvert();
+  ASSERT_EQ(Card(3).cardData.name, paid[1].name) << "the paid value is face up";
+  TapOn(view->closeBtn->transform());
+  StepSeconds(1.5);
+  EXPECT_EQ(FortuneCardView::Instance(), nullptr);
+  EXPECT_FLOAT_EQ(Held(paid[1].name), before + paid[1].count);
+}
+
+TEST_F(FortuneCardViewTest, TheFreeValueIsKeptWhenTheGameClosesRightAfterThePick) {
+  WaitForShuffle();
+  TapOn(Card(5).backTransform->transform());
+  TapOn(view->closeBtn->transform());
+  StepSeconds(1.5);
+  EXPECT_EQ(FortuneCardView::Instance(), nullptr);
+  EXPECT_EQ(profile().Coin(), static_cast<int>(paid[0].count));
 }
 
 TEST_F(FortuneCardViewTest, LaterPicksPayOnlyAfterAWatchedAdvertAndTheGameThenClosesItself) {
@@ -123,6 +148,34 @@ TEST_F(FortuneCardViewTest, LaterPicksPayOnlyAfterAWatchedAdvertAndTheGameThenCl
   StepSeconds(0.5);
   EXPECT_EQ(FortuneCardView::Instance(), nullptr);
   EXPECT_EQ(platform::Time::timeScale, 1.0f);
+}
+
+// With no advert to be had, a paid pick ends in the notice the other games show, not in nothing.
+class FortuneCardsWithoutAdvertsTest : public FortuneCardViewTest {
+ protected:
+  void SetUp() override {
+    settingsOverrides = {{"testAdsFillPercent", 0}};
+    FortuneCardViewTest::SetUp();
+  }
+  static std::vector<std::string> OpenViews() { return QvGame::ContextManager::Instance().OpenViewNames(); }
+};
+
+TEST_F(FortuneCardsWithoutAdvertsTest, APaidPickEndsInTheNoAdvertNotice) {
+  WaitForShuffle();
+  TapOn(Card(0).backTransform->transform());
+  StepSeconds(3.1);
+  float afterFirst = Balance();
+  TapOn(Card(1).backTransform->transform());
+  EXPECT_EQ(OpenViews(), (std::vector<std::string>{"FortuneCardView", "AdsLoadingView"}));
+  StepSeconds(6);
+  ASSERT_EQ(OpenViews(), (std::vector<std::string>{"FortuneCardView", "NoAdsTipsView"}));
+  QvGame::ContextManager::Instance().Pop();
+  StepSeconds(1);
+  // Today's videos used up: the notice at once.
+  PluginManager::Instance().adsManager->dailyAdsCountLeft = -1;
+  TapOn(Card(2).backTransform->transform());
+  EXPECT_EQ(OpenViews(), (std::vector<std::string>{"FortuneCardView", "NoAdsTipsView"}));
+  EXPECT_EQ(Balance(), afterFirst);
 }
 
 }  // namespace

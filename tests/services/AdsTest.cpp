@@ -300,7 +300,7 @@ TEST_F(AdsTest, TheWaitForAVideoEndsInTheVideoOrInTheNotice) {
     int shows;
     bool notice;
   };
-  for (Case c : {Case{true, true, 1, false}, Case{true, false, 0, true}, Case{false, true, 1, false}, Case{false, false, 0, false}}) {
+  for (Case c : {Case{true, true, 1, false}, Case{true, false, 0, true}, Case{false, true, 1, false}, Case{false, false, 0, true}}) {
     SCOPED_TRACE(std::string(c.button ? "ButtonAds" : "NoButtonAds") + (c.readyAfterWait ? ", ready" : ", none"));
     auto& stack = QvGame::ContextManager::Instance();
     stack.Clear();
