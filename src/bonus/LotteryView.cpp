@@ -130,8 +130,9 @@ void LotteryView::OnPause(const std::shared_ptr<QvGame::BaseContext>& context) {
 
 void LotteryView::OnResume(const std::shared_ptr<QvGame::BaseContext>& context) {
   gameObject().SetActive(true);
-  // Hiding the view stopped its sequences; the light blinks on.
+  // Hiding the view stopped its sequences; the light blinks on and a spin goes on to its stop.
   StartCoroutine(StartLightAnimation());
+  if (spin_) StartCoroutine(TurnSelector());
 }
 
 platform::Coroutine LotteryView::StartLightAnimation() {
@@ -214,9 +215,13 @@ std::vector<int> LotteryView::GetTrueArray(const std::vector<int>& array) const 
 
 int LotteryView::RandomByWeight(const std::vector<int>& weights) { return Utility::RandomByWeight(weights); }
 
-LotteryData* LotteryView::GetLotteryData() {
+LotteryData* LotteryView::GetLotteryData(bool onTheWheel) {
   GiftOnShopData* level = GetWeightData();
-  int position = level ? RandomByWeight(GetTrueArray(level->PuzzleWeight())) : -1;
+  std::vector<int> weights = level ? GetTrueArray(level->PuzzleWeight()) : std::vector<int>{};
+  if (onTheWheel)
+    for (size_t i = 0; i < weights.size() && i < lotteryDataLis->size(); ++i)
+      if (!HasWheelSlot((*lotteryDataLis)[i])) weights[i] = 0;
+  int position = level ? RandomByWeight(weights) : -1;
   if (position >= static_cast<int>(lotteryDataLis->size())) {
     platform::Log::Error("GiftOnShopData {}: puzzleWeight has {} weights for {} lottery rows; paying the coin prize",
                          level->id, level->PuzzleWeight().size(), lotteryDataLis->size());
@@ -300,24 +305,28 @@ void LotteryView::AdsCallBack(int index) {
   if (index < 0 || index >= static_cast<int>(qiPaoPuzzle.size()) || !qiPaoPuzzle[index]) return;
   LotteryData* prize = qiPaoPuzzle[index];
   if (RowIndex(*prize) >= static_cast<int>(lotteryDataLis->size()) - 2) prize = GetLotteryData();
-  if (prize) GivePiece(*prize);
+  if (prize) ShowPiece(*prize, CreditPiece(*prize));
   RefreshPart2Cell(index);
   RefreshPart1();
 }
 
-void LotteryView::GivePiece(LotteryData& prize) {
+bool LotteryView::CreditPiece(LotteryData& prize) {
   if (&prize == CoinRow() && prize.Count() + 1 >= prize.duiHuanShuLiang) {
     prize.SetCount(prize.Count() + 1 - prize.duiHuanShuLiang);
     profile->SetCoin(profile->Coin() + kExchangeCoins);
-    SetActive(dollarRoot, true);
-    RefreshPart1();
-    return;
+    return true;
   }
-  OpenPuzzleView(prize);
+  prize.SetCount(prize.Count() + 1);
+  return false;
+}
+
+void LotteryView::ShowPiece(LotteryData& prize, bool exchanged) {
+  if (!exchanged) return OpenPuzzleView(prize);
+  SetActive(dollarRoot, true);
+  RefreshPart1();
 }
 
 void LotteryView::OpenPuzzleView(LotteryData& lotteryData) {
-  lotteryData.SetCount(lotteryData.Count() + 1);
   SetActive(PuzzleViewRoot, true);
   size_t index = static_cast<size_t>(RowIndex(lotteryData));
   if (auto* icon = ChildComponent<platform::Image>(PuzzleViewRoot.get(), "bg/Light/Icon"))
@@ -339,9 +348,13 @@ void LotteryView::ShowWheelPrizes() {
   }
 }
 
+bool LotteryView::HasWheelSlot(const LotteryData& row) const {
+  return row.isInCorona > 0 && row.coronaIndex >= 0 && row.coronaIndex < prizeCount;
+}
+
 void LotteryView::Part3Lottery() {
   if (!HasRowConventions()) return;
-  StartCoroutine(StartPart3Lottery(GetLotteryData()));
+  StartCoroutine(StartPart3Lottery(GetLotteryData(true)));
 }
 
 std::vector<float> LotteryView::SpinDelays(int coronaIndex) const {
@@ -361,35 +374,37 @@ std::vector<float> LotteryView::SpinDelays(int coronaIndex) const {
 }
 
 platform::Coroutine LotteryView::StartPart3Lottery(LotteryData* lotteryData) {
-  if (part3LotteryBtn) part3LotteryBtn->interactable = false;
-  GiftOnShopData* level = GetWeightData();
-  float showOut = level ? level->ShowOutWithLuckyPuzzle() : 1.0f;
-  float r = platform::Random::Value();
-  LotteryData* stop = nullptr;
-  if (lotteryData->isInCorona > 0 && r > showOut) {
-    stop = lotteryData;
-  } else {
-    if (lotteryData->isInCorona > 0) r = platform::Random::Value();
-    stop = FillerRow(r <= 0.8f ? 0 : 1);
-  }
+  // The advert has paid: the piece is kept now, whatever becomes of the view during the spin.
+  WheelSpin spin{lotteryData, CreditPiece(*lotteryData)};
   int slots = std::max(prizeCount, 1);
-  int coronaIndex = std::clamp(stop->coronaIndex, 0, slots - 1);
-  if (coronaIndex != stop->coronaIndex)
-    platform::Log::Error("LotteryData {}: coronaIndex {} is not a wheel slot 0..{}", stop->id, stop->coronaIndex, slots - 1);
+  spin.stopSlot = std::clamp(lotteryData->coronaIndex, 0, slots - 1);
+  if (!HasWheelSlot(*lotteryData))
+    platform::Log::Error("LotteryData {}: no wheel slot 0..{} (isInCorona {}, coronaIndex {}); the selector stops on slot {}",
+                         lotteryData->id, slots - 1, lotteryData->isInCorona, lotteryData->coronaIndex, spin.stopSlot);
+  spin_ = spin;
+  if (part3LotteryBtn) part3LotteryBtn->interactable = false;
   SetActive(selectImageRoot, true);
-  std::vector<float> delays = SpinDelays(coronaIndex);
-  for (size_t i = 0; i < delays.size(); ++i) {
-    size_t slot = i % static_cast<size_t>(slots);
+  return TurnSelector();
+}
+
+platform::Coroutine LotteryView::TurnSelector() {
+  size_t slots = static_cast<size_t>(std::max(prizeCount, 1));
+  std::vector<float> delays = SpinDelays(spin_->stopSlot);
+  while (spin_->stepsDone < delays.size()) {
+    size_t step = spin_->stepsDone++;
+    size_t slot = step % slots;
     if (selectImageRoot && slot < lotteryArrayPart3.size() && lotteryArrayPart3[slot]) {
       platform::Transform& selector = selectImageRoot->transform();
       selector.SetParent(lotteryArrayPart3[slot].get(), false);
       selector.set_localPosition(glm::vec3(0.0f));
       selector.set_localScale(glm::vec3(1.0f));
     }
-    co_await platform::WaitForSeconds(delays[i]);
+    co_await platform::WaitForSeconds(delays[step]);
   }
   co_await platform::WaitForSeconds(1);
-  GivePiece(*lotteryData);
+  WheelSpin done = *spin_;
+  spin_.reset();
+  ShowPiece(*done.prize, done.exchanged);
   SetActive(selectImageRoot, false);
   if (part3LotteryBtn) part3LotteryBtn->interactable = true;
 }

@@ -1,8 +1,13 @@
 #pragma once
 // The puzzle lottery, opened from the game window: the progress of every prize (part 1), bubbles
 // that each pay their piece after an advert (part 2), and an eight-slot wheel spun after an
-// advert (part 3). A completed set of the coin prize turns into 20000 coins. The view also holds
+// advert. A completed set of the coin prize turns into 20000 coins. The view also holds
 // the rules and the postal address to which prizes are sent. Its waits run on game time.
+//
+// A piece an advert paid for is the player's at once: the wheel's selector only shows which one,
+// stops on that prize's own slot, and goes on after the view was hidden under another.
+#include <cstddef>
+#include <optional>
 #include <vector>
 
 #include "bonus/LotteryCell.h"
@@ -83,9 +88,9 @@ class LotteryView final : public QvGame::AlphaChangeView {
   // keeps the draw defined, is kept).
   std::vector<int> GetTrueArray(const std::vector<int>& array) const;
   static int RandomByWeight(const std::vector<int>& weights);
-  // A weighted draw of the prize a filler bubble or the wheel pays; the coin prize when nothing
-  // can be drawn.
-  LotteryData* GetLotteryData();
+  // A weighted draw of the prize a filler bubble pays, or with onTheWheel one of the prizes that
+  // have a wheel slot; the coin prize when nothing can be drawn.
+  LotteryData* GetLotteryData(bool onTheWheel = false);
 
   // The delays of the wheel's selector, one per slot it passes, for a stop on slot coronaIndex.
   std::vector<float> SpinDelays(int coronaIndex) const;
@@ -97,12 +102,25 @@ class LotteryView final : public QvGame::AlphaChangeView {
   void Fields(platform::FieldVisitor& v) override;
 
  private:
-  // Pays one piece: a completed coin set turns into coins, anything else opens the piece pop-up.
-  void GivePiece(LotteryData& prize);
+  // One piece of the prize: a completed coin set turns into coins (true), else the piece is kept.
+  bool CreditPiece(LotteryData& prize);
+  // What the player is shown of a credited piece: the coin panel or the piece pop-up.
+  void ShowPiece(LotteryData& prize, bool exchanged);
+  bool HasWheelSlot(const LotteryData& row) const;
+  // Moves the selector slot by slot to the stop of the spin under way, from where it stood.
+  platform::Coroutine TurnSelector();
   // The prize a bubble offers: a drawable collectible for the first bubbles, else a filler.
   LotteryData* BubblePrize(int bubble, bool takeFromDrawable);
   void ShowBubble(int bubble);
   // Each wheel slot shows the prize of the row that has it.
   void ShowWheelPrizes();
   bool HasRowConventions() const;
+
+  struct WheelSpin {
+    LotteryData* prize = nullptr;  // already credited
+    bool exchanged = false;
+    int stopSlot = 0;
+    size_t stepsDone = 0;
+  };
+  std::optional<WheelSpin> spin_;
 };

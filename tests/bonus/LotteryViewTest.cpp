@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <numeric>
 #include <vector>
 
 #include "bonus/BonusFixture.h"
 #include "bonus/LotteryView.h"
+#include "core/contexts/ExitViewContext.h"
 #include "core/contexts/LotteryViewContext.h"
 #include "core/KwLocalization.h"
 #include "core/ResourceManager.h"
@@ -307,13 +309,14 @@ TEST_F(LotteryViewTest, TheWheelStopsOnTheWonPrizeAndPaysIt) {
   for (auto& level : levels()) level.SetShowOutWithLuckyPuzzle(-1);  // always show the won prize
   int before = watch.Count();
   view->StartCoroutine(view->StartPart3Lottery(&watch));
+  EXPECT_EQ(watch.Count(), before + 1) << "the piece the advert paid for is kept at once";
   EXPECT_FALSE(view->part3LotteryBtn->interactable);
   EXPECT_TRUE(view->selectImageRoot->activeSelf());
   std::vector<float> delays = view->SpinDelays(6);
   double spin = std::accumulate(delays.begin(), delays.end(), 0.0);
   StepSeconds(spin + 0.1);
   EXPECT_EQ(view->selectImageRoot->transform().parent(), view->lotteryArrayPart3[6].get());
-  EXPECT_EQ(watch.Count(), before);
+  EXPECT_FALSE(view->PuzzleViewRoot->activeSelf()) << "shown only once the selector stopped";
   StepSeconds(1.0);
   EXPECT_EQ(watch.Count(), before + 1);
   EXPECT_TRUE(view->PuzzleViewRoot->activeSelf());
@@ -346,6 +349,63 @@ TEST_F(LotteryViewTest, BubblesAndTheWheelPayOnlyAfterAWatchedAdvert) {
   StepSeconds(12.0);
   EXPECT_EQ(Pieces(), pieces + 2);
   EXPECT_TRUE(view->part3LotteryBtn->interactable);
+}
+
+// Spins the wheel as its advert's pay-out does and runs frames until the piece pop-up or the coin
+// panel shows; answers the slot the selector stopped on.
+int SpinToTheStop(LotteryView& view, const std::function<void(double)>& step) {
+  view.PuzzleViewRoot->SetActive(false);
+  view.dollarRoot->SetActive(false);
+  view.Part3Lottery();
+  for (int tenths = 0; tenths < 120 && !view.PuzzleViewRoot->activeSelf() && !view.dollarRoot->activeSelf(); ++tenths)
+    step(0.1);
+  for (size_t slot = 0; slot < view.lotteryArrayPart3.size(); ++slot)
+    if (view.selectImageRoot->transform().parent() == view.lotteryArrayPart3[slot].get()) return static_cast<int>(slot);
+  return -1;
+}
+
+TEST_F(LotteryViewTest, TheSelectorStopsOnTheSlotOfThePrizePaid) {
+  // The default levels draw prizes without a wheel slot too, and often show a filler slot.
+  for (int spin = 0; spin < 12; ++spin) {
+    std::vector<int> counts;
+    for (const auto& row : rows()) counts.push_back(row.Count());
+    int stop = SpinToTheStop(*view, [this](double s) { StepSeconds(s); });
+    int paid = -1;
+    for (size_t i = 0; i < rows().size(); ++i)
+      if (rows()[i].Count() != counts[i]) paid = static_cast<int>(i);
+    ASSERT_GE(paid, 0) << "spin " << spin << " paid nothing";
+    EXPECT_GT(rows()[paid].isInCorona, 0) << "spin " << spin << " paid " << rows()[paid].name << ", which has no slot";
+    EXPECT_EQ(stop, rows()[paid].coronaIndex) << "spin " << spin << " paid " << rows()[paid].name;
+    EXPECT_TRUE(view->part3LotteryBtn->interactable);
+  }
+}
+
+// The back key over a spin opens the exit offer, which hides the lottery; the close button closes
+// it. Either way the piece the advert paid for is kept, and a spin hidden and shown again runs on
+// to its stop.
+TEST_F(LotteryViewTest, ASpinInterruptedByTheBackKeyOrTheCloseButtonKeepsItsPiece) {
+  auto& views = QvGame::ContextManager::Instance();
+  int pieces = Pieces();
+  view->Part3Lottery();
+  StepSeconds(2.0);
+  views.Push(std::make_shared<QvGame::ExitViewContext>("Leave?", [] {}));
+  StepSeconds(1.0);
+  EXPECT_EQ(Pieces(), pieces + 1);
+  views.Pop();  // the player stays
+  StepSeconds(10.0);
+  EXPECT_TRUE(view->PuzzleViewRoot->activeSelf() || view->dollarRoot->activeSelf()) << "the spin ran to its stop";
+  EXPECT_FALSE(view->selectImageRoot->activeSelf());
+  EXPECT_TRUE(view->part3LotteryBtn->interactable);
+  EXPECT_EQ(Pieces(), pieces + 1) << "one piece per spin";
+
+  view->PuzzleViewRoot->SetActive(false);
+  view->dollarRoot->SetActive(false);
+  view->Part3Lottery();
+  StepSeconds(2.0);
+  TapOn(view->closeBtn->transform());
+  StepSeconds(1.0);
+  EXPECT_TRUE(views.OpenViewNames().empty());
+  EXPECT_EQ(Pieces(), pieces + 2);
 }
 
 }  // namespace
