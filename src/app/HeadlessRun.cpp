@@ -119,7 +119,7 @@ void HeadlessRun::Restart() {
   restartWanted_ = reloadWanted_ = false;
   // The end of the process as the program ends a run (its last saves included), then the start
   // of a new one on the same folder.
-  double elapsed = Time::unscaledTime;
+  double elapsed = Time::realtimeSinceStartup;
   Prefs::Save();
   SceneManager::Instance().Reset();
   GameObject::FlushDestroyed();

@@ -261,7 +261,7 @@ int RunWindow(const Options& options) {
     double start = clock.Seconds();
     Engine::Instance().Tick();
     NoteFirstGameFrame();
-    if (options.seconds > 0 && Time::unscaledTime >= options.seconds) break;
+    if (options.seconds > 0 && Time::realtimeSinceStartup >= options.seconds) break;
     // Minimised, hidden, or behind another window that took the focus: the game pauses as a phone
     // app in the background does. The loop sleeps on the event queue, waking a few times a second
     // so that timers and the refill keep running by the clock; the music pauses; a hidden window

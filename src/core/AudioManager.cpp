@@ -169,7 +169,12 @@ void AudioManager::SetReduceMotionStatus(bool on) {
   platform::Prefs::SetInt(kReduceMotionKey, on ? 1 : 0);
 }
 
+// A paused game (hidden, or under an advert) is silent: the tones stop where they are too.
 void AudioManager::OnApplicationPause(bool paused) {
+  if (toneAudioSource) {
+    if (paused) toneAudioSource->Pause();
+    else toneAudioSource->UnPause();
+  }
   if (!musicAudioSource) return;
   if (paused) musicAudioSource->Pause();
   else if (musicStatus) musicAudioSource->UnPause();

@@ -58,6 +58,8 @@ class AudioManager final : public platform::Behaviour {
   const std::string& CurrentMusicName() const { return currentMusicName; }
   const std::string& LastMusicName() const { return lastMusicName; }
   int QueuedToneCount() const { return toneQueueIndex; }
+  // The music is heard now: started, and neither stopped nor paused.
+  bool MusicPlaying() const { return musicAudioSource && musicAudioSource->isPlaying(); }
 
   void Awake() override;
   void Update() override;

@@ -179,6 +179,9 @@ void Runtime::ForgetRun() {
   AnimationSystem::Reset();
   // A backend a test installed is its own to take out again; the one in use forgets its run.
   AdNetwork::Instance().Reset();
+  // A cover or a hidden window of the last run does not hold the next one.
+  Application::SetCovered(false);
+  Application::SendPause(false);
   RemoteSettings::Instance().Reset();
   Attribution::Instance().Reset();
   Engine::Instance().Reset();

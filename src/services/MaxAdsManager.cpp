@@ -87,7 +87,7 @@ void MaxAdsManager::InitializeRewardedAds() {
   unsubscribe_.push_back(Subscribe(n.RewardedDisplayFailed, [this](const std::string&, Error) { LoadRewardedAd(); }));
   unsubscribe_.push_back(Subscribe(n.RewardedDisplayed, [](const std::string&) {}));
   unsubscribe_.push_back(Subscribe(n.RewardedClicked, [](const std::string&) {}));
-  unsubscribe_.push_back(Subscribe(n.RewardedHidden, [this](const std::string&) { LoadRewardedAd(); }));
+  unsubscribe_.push_back(Subscribe(n.RewardedHidden, [this](const std::string&) { OnRewardedAdHidden(); }));
   unsubscribe_.push_back(Subscribe(n.RewardedReceivedReward, [this](const std::string&) { OnRewardedAdReceivedReward(); }));
   LoadRewardedAd();
 }
@@ -166,6 +166,23 @@ void MaxAdsManager::ShowRewardAds(std::function<void()> callback) {
 
 void MaxAdsManager::OnRewardedAdReceivedReward() {
   if (!rewardVideoCallback) return;
+  // A network may report the reward while its advert still covers the game; what it pays for is
+  // given once the player is back to see it.
+  if (network_.IsShowingAd()) {
+    rewardWaitsForClose_ = true;
+    return;
+  }
+  PayRewardedVideo();
+}
+
+void MaxAdsManager::OnRewardedAdHidden() {
+  LoadRewardedAd();
+  if (!rewardWaitsForClose_) return;
+  rewardWaitsForClose_ = false;
+  if (rewardVideoCallback) PayRewardedVideo();
+}
+
+void MaxAdsManager::PayRewardedVideo() {
   // Taken first: the callback may ask for the next video.
   auto callback = std::move(rewardVideoCallback);
   rewardVideoCallback = nullptr;

@@ -1,7 +1,8 @@
 #pragma once
 // The advert units of the build on the mediation service: two interstitial and two rewarded units
 // tried in order, and a banner. Paces interstitials by chance and minimum spacing, counts the
-// rewarded videos a day allows, reloads units after failures, and pays a watched video.
+// rewarded videos a day allows, reloads units after failures, and pays a watched video once the
+// game is back from it.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -52,10 +53,14 @@ class MaxAdsManager {
   void LoadRewardedAd();
   void ShowInterstitial();
   void OnRewardedAdReceivedReward();
+  void OnRewardedAdHidden();
+  void PayRewardedVideo();
   // Runs action after kReloadDelay seconds of real time, on the framework object.
   void Later(std::function<void()> action);
 
   platform::AdNetwork& network_;
+  // The video paid while it still covered the screen: the pay-out waits for its close.
+  bool rewardWaitsForClose_ = false;
   // Cleared when the manager goes, so a pending reload does not outlive it.
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
   // Every listener this manager added, removed again when it goes.

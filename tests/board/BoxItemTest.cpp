@@ -298,7 +298,11 @@ TEST_F(BoxItemTest, TheFirstSpinsRoundOf777LeavesNoBallOnTheBoard) {
   // No further spin: the boxes its balls light stay lit.
   scene().wheelController = nullptr;
   double start = platform::Time::time;
-  while (scene().gameState == GameState::SPECIAL && platform::Time::time - start < 10) Step();
+  // The round's win view asks for an interstitial as it closes; the player closes that.
+  while (scene().gameState == GameState::SPECIAL && platform::Time::time - start < 10) {
+    Step();
+    CloseAdvert();
+  }
   EXPECT_EQ(scene().gameState, GameState::NORMAL);
   EXPECT_NEAR(platform::Time::time - start, 6.0, 1.0 / 60 + 1e-4);
   EXPECT_TRUE(BoardBcontroller::Instance()->obstacle->activeSelf());

@@ -85,6 +85,29 @@ TEST_F(ThrowingEggViewTest, AfterTheFirstPrizeWholeEggsOnlyTakeAdverts) {
   EXPECT_EQ(Balance(), afterFirst);
 }
 
+// The advert ran to its end and still covers the game: nothing is smashed, flown or paid unseen.
+TEST_F(ThrowingEggViewTest, APaidSmashWaitsUntilTheAdvertIsClosed) {
+  OpenGame();
+  TapOn(EggAt(0).transform());
+  StepSeconds(3.0);
+  float paidBefore = Balance();
+  TapOn(*EggAt(4).transform().Find("video"));
+  ASSERT_TRUE(Ads().IsShowingAd());
+  wall.Advance(static_cast<int64_t>(Ads().config().rewardedSeconds) + 1);
+  StepSeconds(Ads().config().rewardedSeconds + 2);
+  ASSERT_TRUE(Ads().IsShowingAd());
+  EXPECT_EQ(view->onclickTime, 1);
+  EXPECT_TRUE(EggAt(4).isCanOnclick);
+  EXPECT_EQ(Balance(), paidBefore);
+  Ads().CloseShowing();
+  Step(2);
+  EXPECT_EQ(view->onclickTime, 2);
+  EXPECT_FALSE(Lit(*view->brandslist[1]));
+  StepSeconds(1.9);
+  EXPECT_TRUE(Lit(*view->brandslist[1]));
+  EXPECT_EQ(Balance(), paidBefore + view->brandDataList[1].count);
+}
+
 TEST_F(ThrowingEggViewTest, TheOtherTwoSmashesTakeAWatchedAdvertEachAndTheThirdClosesTheGame) {
   OpenGame();
   TapOn(EggAt(0).transform());

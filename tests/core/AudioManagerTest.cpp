@@ -200,6 +200,22 @@ TEST_F(AudioManagerTest, PauseKeepsTheTrackAndResumeFollowsTheSwitch) {
   EXPECT_EQ(silent->PlaysOf("bgm").size(), 2u);
 }
 
+TEST_F(AudioManagerTest, APausedGameHoldsItsTonesWithItsMusic) {
+  AudioManager& audio = Start();
+  audio.PlayMusic("bgm", true);
+  audio.PlayTone("lunpan");  // about 2.4 s
+  StepSeconds(0.2);          // flushed
+  ASSERT_EQ(silent->AliveVoices(), 2);
+  audio.OnApplicationPause(true);
+  EXPECT_FALSE(audio.MusicPlaying());
+  StepSeconds(5);
+  EXPECT_EQ(silent->AliveVoices(), 2) << "the tone waits where it stood";
+  audio.OnApplicationPause(false);
+  EXPECT_TRUE(audio.MusicPlaying());
+  StepSeconds(3);
+  EXPECT_EQ(silent->AliveVoices(), 1) << "the tone played out, the music plays on";
+}
+
 TEST_F(AudioManagerTest, VibrationLevelsAndSwitch) {
   AudioManager& audio = Start();
   audio.Vibrate(VibrateLevel::Light);

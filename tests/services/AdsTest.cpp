@@ -194,6 +194,23 @@ TEST_F(AdsTest, AWatchedVideoPaysCountsAndUsesTheDailyCount) {
   EXPECT_EQ(AdsCount(), 1);
 }
 
+TEST_F(AdsTest, ARewardReportedWhileTheAdvertCoversTheGameIsPaidAtItsClose) {
+  MaxAdsManager& ads = Launch(kNoon);
+  int paid = 0;
+  network.ready = {kReward1};
+  ads.ShowRewardAds([&] { ++paid; });
+  network.showing = true;
+  network.RewardedReceivedReward.Invoke(kReward1);
+  EXPECT_EQ(paid, 0);
+  EXPECT_EQ(AdsCount(), 0);
+  network.showing = false;
+  network.RewardedHidden.Invoke(kReward1);
+  EXPECT_EQ(paid, 1);
+  EXPECT_EQ(AdsCount(), 1);
+  network.RewardedHidden.Invoke(kReward1);
+  EXPECT_EQ(paid, 1) << "one pay-out per video";
+}
+
 TEST_F(AdsTest, APaidVideoThatNothingListensForLogsNoWarning) {
   MaxAdsManager& ads = Launch(kNoon);
   testing_support::LogCapture log;

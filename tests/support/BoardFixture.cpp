@@ -11,6 +11,7 @@
 #include "platform/engine/Time.h"
 #include "platform/input/Input.h"
 #include "platform/render/Camera.h"
+#include "platform/sdk/TestAdNetwork.h"
 #include "services/RemoteData.h"
 
 namespace testing_support {
@@ -100,6 +101,10 @@ std::vector<platform::GameObject*> BoardFixture::LiveBalls() {
   for (platform::Transform* t : balls().balls->children())
     if (t->gameObject().activeSelf()) live.push_back(&t->gameObject());
   return live;
+}
+
+void BoardFixture::CloseAdvert() {
+  if (auto* network = dynamic_cast<platform::TestAdNetwork*>(&platform::AdNetwork::Instance())) network->CloseShowing();
 }
 
 double BoardFixture::StepUntilBoardEmpty(double limitSeconds) {

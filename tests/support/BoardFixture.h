@@ -45,6 +45,8 @@ class BoardFixture : public EngineFixture {
   static glm::vec2 ScreenOf(glm::vec2 world);
   // The balls on the board now.
   static std::vector<platform::GameObject*> LiveBalls();
+  // The player closes the advert on the screen, if one shows: the game stands still under it.
+  static void CloseAdvert();
   // Runs frames until no ball is left on the board or the limit passes; the seconds it took.
   double StepUntilBoardEmpty(double limitSeconds);
 

@@ -72,8 +72,8 @@ void EngineFixture::Step(int frames) {
 }
 
 void EngineFixture::StepSeconds(double seconds) {
-  double end = platform::Time::unscaledTime + seconds;
-  while (platform::Time::unscaledTime + 1e-9 < end) Step();
+  double end = platform::Time::realtimeSinceStartup + seconds;
+  while (platform::Time::realtimeSinceStartup + 1e-9 < end) Step();
 }
 
 namespace {

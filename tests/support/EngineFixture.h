@@ -25,7 +25,7 @@ class EngineFixture : public ::testing::Test {
   // Runs frames of 1/60 s each; after each, waits until the disk writer has done what the frame
   // handed it, so that a test reads the disk as the frame left it.
   void Step(int frames = 1);
-  // Runs frames of 1/60 s until at least this much real (unscaled) time has passed.
+  // Runs frames of 1/60 s until at least this much real time has passed (an advert's cover included).
   void StepSeconds(double seconds);
 
   platform::ManualClock clock;

@@ -57,6 +57,7 @@ TEST_F(RewardViewsTest, AFruitPrizeOfTheBoardIsCreditedAndShownWithTheBoardStopp
   EXPECT_EQ(platform::Time::timeScale, 0.0f);
   Click(view->claim.get());
   EXPECT_EQ(platform::Time::timeScale, 0.0f) << "the board waits for the fade-out";
+  CloseAdvert();  // the interstitial asked for as the view closes
   Settle();
   EXPECT_EQ(platform::Time::timeScale, 1.0f);
   EXPECT_EQ(Find<GetFruitView>("GetFruitView"), nullptr);
@@ -83,6 +84,7 @@ TEST_F(RewardViewsTest, AGiftCardIsCreditedAsItsViewOpensAgainstAGoalOfOneHundre
         view = Find<GetAmazonCardView>("GetAmazonCardView");
         if (GetFruitView* fruit = Find<GetFruitView>("GetFruitView")) {
           Click(fruit->closeBtn.get());
+          CloseAdvert();
           Settle();
         }
       }
@@ -97,6 +99,7 @@ TEST_F(RewardViewsTest, AGiftCardIsCreditedAsItsViewOpensAgainstAGoalOfOneHundre
     EXPECT_FLOAT_EQ(view->cardFill->fillAmount, c.fill);
     EXPECT_EQ(platform::Time::timeScale, 0.0f);
     Click(view->closeBtn.get());
+    CloseAdvert();
     Settle();
     EXPECT_EQ(platform::Time::timeScale, 1.0f);
     EXPECT_EQ(Find<GetAmazonCardView>("GetAmazonCardView"), nullptr);

@@ -50,14 +50,18 @@ void AudioSource::Stop() {
 }
 
 void AudioSource::Pause() {
-  if (!AudioOutput::Backend().IsAlive(voice_)) return;
-  AudioOutput::Backend().SetPaused(voice_, true);
+  AudioBackend& out = AudioOutput::Backend();
+  for (const OneShot& s : oneShots_) out.SetPaused(s.voice, true);
+  if (!out.IsAlive(voice_)) return;
+  out.SetPaused(voice_, true);
   paused_ = true;
 }
 
 void AudioSource::UnPause() {
+  AudioBackend& out = AudioOutput::Backend();
+  for (const OneShot& s : oneShots_) out.SetPaused(s.voice, false);
   if (!paused_) return;
-  AudioOutput::Backend().SetPaused(voice_, false);
+  out.SetPaused(voice_, false);
   paused_ = false;
 }
 

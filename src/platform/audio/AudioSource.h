@@ -24,6 +24,7 @@ class AudioSource : public Behaviour {
   // Starts the clip from its beginning on the main voice (stopping what it played).
   void Play();
   void Stop();
+  // Pause and UnPause hold and release the main voice and the one-shots alike.
   void Pause();
   void UnPause();
   // Plays a clip over whatever plays already, at volume × volumeScale.

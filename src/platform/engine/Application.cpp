@@ -49,11 +49,29 @@ void Application::SendFocus(bool hasFocus) {
     if (b->isActiveAndEnabled()) b->OnApplicationFocus(hasFocus);
 }
 
-void Application::SendPause(bool paused) {
+namespace {
+
+bool windowHidden = false;
+
+void TellPause(bool paused) {
   if (paused) Files::Sync();
   std::vector<Behaviour*> all = Behaviour::All();
   for (Behaviour* b : all)
     if (b->isActiveAndEnabled()) b->OnApplicationPause(paused);
+}
+
+}  // namespace
+
+void Application::SendPause(bool paused) {
+  bool before = windowHidden || isCovered;
+  windowHidden = paused;
+  if ((windowHidden || isCovered) != before) TellPause(!before);
+}
+
+void Application::SetCovered(bool covered) {
+  bool before = windowHidden || isCovered;
+  isCovered = covered;
+  if ((windowHidden || isCovered) != before) TellPause(!before);
 }
 
 }  // namespace platform

@@ -17,6 +17,10 @@ struct Application {
   // A window on the desktop: keys and a mouse, where a phone (or a headless run standing in for one)
   // has a touch screen only.
   static inline bool hasKeyboard = false;
+  // A full-screen cover of a service (an advert) is up. The game stands still under it as an app
+  // under another activity does: game time and the game's real time stand, and no behaviour but
+  // the cover's own runs (Engine::Tick).
+  static inline bool isCovered = false;
   static inline bool quitRequested = false;
   // Why the run cannot go on (a damaged table package, say); empty while all is well.
   static inline std::string failure;
@@ -33,7 +37,10 @@ struct Application {
   }
   // Tells every behaviour, as the window or the system reports it.
   static void SendFocus(bool hasFocus);
+  // The window is hidden (or shown again). Behaviours hear OnApplicationPause when the game
+  // becomes paused, hidden or covered, and again when it is neither.
   static void SendPause(bool paused);
+  static void SetCovered(bool covered);
 };
 
 struct Screen {

@@ -73,6 +73,8 @@ class Behaviour : public Component {
   virtual void OnDestroy() {}
   virtual void OnApplicationFocus(bool hasFocus) {}
   virtual void OnApplicationPause(bool paused) {}
+  // Runs while a full-screen cover stands the game still: the cover's own behaviours.
+  virtual bool RunsUnderCover() const { return false; }
   // Physics callbacks, delivered after the step.
   virtual void OnTriggerEnter2D(Collider2D& other) {}
   virtual void OnTriggerExit2D(Collider2D& other) {}

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/engine/Application.h"
 #include "platform/engine/BehaviourList.h"
 #include "platform/engine/Check.h"
 #include "platform/engine/Component.h"
@@ -24,6 +25,16 @@ void Engine::SetClock(Clock& clock) {
   firstFrame_ = true;
 }
 
+namespace {
+
+// Under a full-screen cover only the cover's behaviours run; a cover may come up mid-frame.
+bool Runs(const Behaviour& b) { return !Application::isCovered || b.RunsUnderCover(); }
+
+}  // namespace
+
+// A cover stands the game still from the stage it came up in: input, interface events, the
+// network, drawing and saving go on; physics, the game's behaviours and sequences, tweens,
+// animation and scene switches wait.
 void Engine::Tick() {
   Check(!ticking_, "Engine::Tick was called from inside a frame");
   ticking_ = true;
@@ -31,17 +42,19 @@ void Engine::Tick() {
   Run(stages_.input);
   Run(stages_.interface);
   Run(stages_.network);
-  RunFixedSteps();
+  if (!Application::isCovered) RunFixedSteps();
   StartNewBehaviours();
   UpdateBehaviours();
   StepCoroutines(WaitPhase::Update);
-  Run(stages_.tweens);
-  Run(stages_.animation);
+  if (!Application::isCovered) {
+    Run(stages_.tweens);
+    Run(stages_.animation);
+  }
   LateUpdateBehaviours();
   Run(stages_.drawing);
   StepCoroutines(WaitPhase::EndOfFrame);
   Run(stages_.saving);
-  SceneManager::Instance().Update();
+  if (!Application::isCovered) SceneManager::Instance().Update();
   GameObject::FlushDestroyed();
   ticking_ = false;
 }
@@ -52,6 +65,8 @@ void Engine::AdvanceTime() {
   firstFrame_ = false;
   lastSeconds_ = now;
   float step = std::min(static_cast<float>(real), Time::maximumDeltaTime);
+  Time::realtimeSinceStartup += step;
+  if (Application::isCovered) step = 0;
   Time::unscaledDeltaTime = step;
   Time::deltaTime = step * Time::timeScale;
   Time::unscaledTime += step;
@@ -75,25 +90,25 @@ void Engine::RunFixedSteps() {
 // object changed under the pass.
 void Engine::StartNewBehaviours() {
   Behaviour::Members(FramePass::Start).ForEach([](Behaviour& b) {
-    if (!b.started() && b.isActiveAndEnabled()) b.RunStart();
+    if (!b.started() && b.isActiveAndEnabled() && Runs(b)) b.RunStart();
   });
 }
 
 void Engine::UpdateBehaviours() {
   Behaviour::Members(FramePass::Update).ForEach([](Behaviour& b) {
-    if (b.started() && b.isActiveAndEnabled()) b.Update();
+    if (b.started() && b.isActiveAndEnabled() && Runs(b)) b.Update();
   });
 }
 
 void Engine::StepCoroutines(WaitPhase phase) {
   Behaviour::Members(FramePass::Coroutines).ForEach([phase](Behaviour& b) {
-    if (b.HasCoroutines() && !b.IsDestroyed()) b.StepCoroutines(phase);
+    if (b.HasCoroutines() && !b.IsDestroyed() && Runs(b)) b.StepCoroutines(phase);
   });
 }
 
 void Engine::LateUpdateBehaviours() {
   Behaviour::Members(FramePass::LateUpdate).ForEach([](Behaviour& b) {
-    if (b.started() && b.isActiveAndEnabled()) b.LateUpdate();
+    if (b.started() && b.isActiveAndEnabled() && Runs(b)) b.LateUpdate();
   });
 }
 

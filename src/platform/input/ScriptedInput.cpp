@@ -103,7 +103,7 @@ std::optional<ScriptedInput> ScriptedInput::FromFile(const std::filesystem::path
   return ScriptedInput(std::move(events));
 }
 
-double ScriptedInput::Elapsed() const { return before_ + Time::unscaledTime; }
+double ScriptedInput::Elapsed() const { return before_ + Time::realtimeSinceStartup; }
 
 void ScriptedInput::Poll() {
   Input::BeginFrame();

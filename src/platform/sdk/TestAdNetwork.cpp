@@ -1,5 +1,6 @@
 #include "platform/sdk/TestAdNetwork.h"
 
+#include "platform/engine/Application.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Prefab.h"
 #include "platform/engine/SceneManager.h"
@@ -48,13 +49,19 @@ TestAdNetwork::Config TestAdNetwork::Config::FromSettings() {
   return c;
 }
 
-TestAdNetwork::~TestAdNetwork() {
-  if (showing_) Object::Destroy(showing_->gameObject());
+TestAdNetwork::~TestAdNetwork() { DropShowing(); }
+
+void TestAdNetwork::DropShowing() {
+  if (!showing_) return;
+  Object::Destroy(showing_->gameObject());
+  showing_.Reset();
+  Application::SetCovered(false);
 }
 
 void TestAdNetwork::SetSdkKey(const std::string& sdkKey) { sdkKey_ = sdkKey; }
 
 void TestAdNetwork::Reset() {
+  DropShowing();
   units_.clear();
   pending_.clear();
   initState_ = 0;
@@ -69,7 +76,7 @@ void TestAdNetwork::InitializeSdk() {
             config_.fillPercent, config_.displayFailPercent, config_.loadSeconds, config_.interstitialSeconds,
             config_.rewardedSeconds);
   initState_ = 1;
-  initAt_ = Time::unscaledTime + config_.initSeconds;
+  initAt_ = Time::realtimeSinceStartup + config_.initSeconds;
 }
 
 void TestAdNetwork::CreateBanner(const std::string& adUnitId, BannerPosition position, const std::string& backgroundColor) {
@@ -95,7 +102,7 @@ void TestAdNetwork::Load(const std::string& adUnitId, bool rewarded) {
   unit.rewarded = rewarded;
   if (unit.state != UnitState::Empty) return;
   unit.state = UnitState::Loading;
-  unit.readyAt = Time::unscaledTime + config_.loadSeconds;
+  unit.readyAt = Time::realtimeSinceStartup + config_.loadSeconds;
 }
 
 bool TestAdNetwork::IsReady(const std::string& adUnitId, bool rewarded) const {
@@ -123,6 +130,7 @@ void TestAdNetwork::Show(const std::string& adUnitId, bool rewarded) {
   root->set_name(TestAdvert::kObjectName);
   SceneManager::Instance().DontDestroyOnLoad(*root);
   showing_ = advert;
+  Application::SetCovered(true);
   TestAdvert::Play play;
   play.rewarded = rewarded;
   play.length = rewarded ? config_.rewardedSeconds : config_.interstitialSeconds;
@@ -143,6 +151,7 @@ void TestAdNetwork::Show(const std::string& adUnitId, bool rewarded) {
 
 void TestAdNetwork::OnAdvertClosed(const std::string& adUnitId, bool rewarded) {
   showing_.Reset();
+  Application::SetCovered(false);
   auto& hidden = rewarded ? RewardedHidden : InterstitialHidden;
   Raise([&hidden, adUnitId] { hidden.Invoke(adUnitId); });
 }
@@ -160,7 +169,7 @@ bool TestAdNetwork::WatchShowing() {
 }
 
 void TestAdNetwork::Poll() {
-  double now = Time::unscaledTime;
+  double now = Time::realtimeSinceStartup;
   if (initState_ == 1 && now + 1e-9 >= initAt_) {
     initState_ = 2;
     Raise([this] { SdkInitialized.Invoke(); });
@@ -177,6 +186,8 @@ void TestAdNetwork::Poll() {
       });
     }
   }
+  // The game under an advert hears what happened once it is back.
+  if (showing_) return;
   // Handlers may load or show again; what they raise waits for the next frame.
   auto due = std::move(pending_);
   pending_.clear();

@@ -3,8 +3,11 @@
 // adverts of its own. A load fills after a latency with a set chance; a show may fail to display
 // with a set chance; a shown advert covers the screen with a generated creative (TestAdvert)
 // that counts down and offers its close button once it may be closed. A rewarded advert pays
-// only when it ran its full length. Everything runs on the engine's unscaled clock, so headless
-// runs repeat exactly. Timings and rates are settings, read when the SDK is initialised.
+// only when it ran its full length. While an advert shows, the game under it stands still as an
+// app under another activity (Application::SetCovered), and the network's events wait until the
+// advert is closed, when the game is back to hear them. Everything runs on the engine's real time
+// since the start, so headless runs repeat exactly. Timings and rates are settings, read when the
+// SDK is initialised.
 #include <deque>
 #include <functional>
 #include <map>
@@ -93,6 +96,8 @@ class TestAdNetwork final : public AdNetwork {
   // Events are raised from Poll, never inside the call that caused them.
   void Raise(std::function<void()> event) { pending_.push_back(std::move(event)); }
   void OnAdvertClosed(const std::string& adUnitId, bool rewarded);
+  // Takes the advert on the screen away without its events (a test case ends).
+  void DropShowing();
 
   Config config_;
   std::mt19937 random_;

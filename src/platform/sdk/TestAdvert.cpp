@@ -56,7 +56,7 @@ void TestAdvert::Begin(const Play& play, std::function<void()> onFinished, std::
   onFinished_ = std::move(onFinished);
   onClosed_ = std::move(onClosed);
   onClicked_ = std::move(onClicked);
-  startedAt_ = Time::unscaledTime;
+  startedAt_ = Time::realtimeSinceStartup;
   const Creative& creative = kCreatives[static_cast<size_t>(play.creative) % kCreatives.size()];
   if (backdrop) backdrop->color = creative.tint;
   if (icon) icon->sprite = Sprite::Load(creative.icon);
@@ -73,7 +73,7 @@ void TestAdvert::Begin(const Play& play, std::function<void()> onFinished, std::
   Refresh();
 }
 
-double TestAdvert::elapsed() const { return Time::unscaledTime - startedAt_; }
+double TestAdvert::elapsed() const { return Time::realtimeSinceStartup - startedAt_; }
 
 void TestAdvert::Update() {
   if (closed_) return;

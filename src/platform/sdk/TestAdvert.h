@@ -1,8 +1,8 @@
 #pragma once
 // The full-screen advert of the desktop test network, on the root of the template
 // "Prefab/Ads/test_advert": a generated creative, the seconds left, a progress bar, and a close
-// button that shows once the advert may be closed. Counts real (unscaled) time, so a paused game
-// does not stop it.
+// button that shows once the advert may be closed. Counts the host's real time and runs under the
+// cover it makes, while the game beneath stands still.
 #include <functional>
 #include <string>
 
@@ -46,6 +46,7 @@ class TestAdvert final : public Behaviour {
              std::function<void()> onClicked);
 
   void Update() override;
+  bool RunsUnderCover() const override { return true; }
   void Fields(FieldVisitor& v) override;
 
   // Closes now, wherever the countdown stands.

@@ -108,6 +108,17 @@ TEST_F(AudioSourceTest, PauseKeepsThePlaceAndUnPauseGoesOn) {
   EXPECT_FALSE(source->isPlaying());
 }
 
+TEST_F(AudioSourceTest, PauseHoldsTheOneShotsToo) {
+  auto coin = AudioClip::Load("Audio/lunpan");
+  source->PlayOneShot(coin);
+  source->Pause();
+  StepSeconds(coin->length() + 1);
+  EXPECT_EQ(silent->AliveVoices(), 1) << "a paused one-shot does not run out";
+  source->UnPause();
+  StepSeconds(coin->length() + 0.1);
+  EXPECT_EQ(silent->AliveVoices(), 0);
+}
+
 TEST_F(AudioSourceTest, VolumeAndMuteApplyToWhatIsPlaying) {
   source->clip = AudioClip::Load("Audio/bgm");
   source->set_volume(0.5f);

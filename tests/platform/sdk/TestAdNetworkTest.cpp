@@ -3,6 +3,7 @@
 // only when it ran its full length.
 #include <gtest/gtest.h>
 
+#include "platform/engine/Coroutine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Settings.h"
 #include "platform/engine/Time.h"
@@ -15,6 +16,28 @@
 #include "support/EngineFixture.h"
 
 using platform::TestAdNetwork;
+
+namespace {
+
+// A behaviour of the game: counts its frames, hears the pauses, and waits on both of its clocks.
+class GameProbe : public platform::Behaviour {
+ public:
+  int updates = 0;
+  std::vector<bool> pauses;
+  bool realWaitOver = false, gameWaitOver = false;
+  void Update() override { ++updates; }
+  void OnApplicationPause(bool paused) override { pauses.push_back(paused); }
+  platform::Coroutine WaitReal(float seconds) {
+    co_await platform::WaitForSecondsRealtime(seconds);
+    realWaitOver = true;
+  }
+  platform::Coroutine WaitGame(float seconds) {
+    co_await platform::WaitForSeconds(seconds);
+    gameWaitOver = true;
+  }
+};
+
+}  // namespace
 
 class TestAdNetworkTest : public testing_support::EngineFixture {
  protected:
@@ -251,4 +274,45 @@ TEST_F(TestAdNetworkTest, BadTimingSettingsKeepTheirDefaults) {
   EXPECT_TRUE(log.Contains("\"testAdsLoadMs\" is \"soon\""));
   EXPECT_TRUE(log.Contains("\"testAdsFillPercent\" is 140"));
   EXPECT_TRUE(log.Contains("\"testAdsRewardedMs\" is -5"));
+}
+
+// An advert stands the game still as a phone pauses an app under it: no frame of the game runs,
+// both of its clocks stand, it hears the pause, and it hears of the advert once it is back. The
+// advert itself counts down meanwhile.
+TEST_F(TestAdNetworkTest, UnderAnAdvertTheGameStandsStillAndHearsOfItAfterwards) {
+  Use({{"testAdsInitMs", 0}, {"testAdsLoadMs", 0}, {"testAdsInterstitialMs", 5000}});
+  Step();
+  network->LoadInterstitial("i1");
+  Step(2);
+  auto* probe = platform::GameObject::Create("probe")->AddComponent<GameProbe>();
+  Step();
+  probe->StartCoroutine(probe->WaitReal(2));
+  probe->StartCoroutine(probe->WaitGame(2));
+  StepSeconds(1);
+  events.clear();
+  network->ShowInterstitial("i1");
+  int updates = probe->updates;
+  double gameTime = platform::Time::time, gameRealTime = platform::Time::unscaledTime;
+  StepSeconds(4);
+  ASSERT_TRUE(Advert());
+  EXPECT_GE(Advert()->elapsed(), 3.9) << "the advert runs on";
+  EXPECT_EQ(probe->updates, updates);
+  EXPECT_EQ(platform::Time::time, gameTime);
+  EXPECT_EQ(platform::Time::unscaledTime, gameRealTime);
+  EXPECT_FALSE(probe->realWaitOver);
+  EXPECT_FALSE(probe->gameWaitOver);
+  EXPECT_EQ(probe->pauses, std::vector<bool>{true});
+  EXPECT_TRUE(events.empty()) << "the game hears of the advert once it is back";
+
+  network->CloseShowing();
+  Step(2);
+  EXPECT_EQ(probe->pauses, (std::vector<bool>{true, false}));
+  EXPECT_EQ(events, (std::vector<std::string>{"displayed i1", "hidden i1"}));
+  EXPECT_GT(probe->updates, updates);
+  StepSeconds(0.8);  // a second of each wait was left when the advert came
+  EXPECT_FALSE(probe->realWaitOver);
+  EXPECT_FALSE(probe->gameWaitOver);
+  StepSeconds(0.3);
+  EXPECT_TRUE(probe->realWaitOver);
+  EXPECT_TRUE(probe->gameWaitOver);
 }
